@@ -1,0 +1,86 @@
+#include "lmwidgethelper.h"
+
+#include "ilmmodule.h"
+#include "ilmslide.h"
+#include "ilmsoftwareupdate.h"
+#include "rectangleex.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWidget>
+#include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
+
+double LmWidgetHelper::scaleFactor(double fallback)
+{
+    const QVariant v = QCoreApplication::instance() ? QCoreApplication::instance()->property("scalefactor")
+                                                    : QVariant();
+    return v.isValid() ? v.toDouble() : fallback;
+}
+
+int LmWidgetHelper::scaled(double scaleFactor, double designValue)
+{
+    return static_cast<int>(scaleFactor * designValue);
+}
+
+QString LmWidgetHelper::iconPath(const QString &dir, const QString &commandId, const QString &state)
+{
+    return dir + commandId + state + QStringLiteral(".png");
+}
+
+QString LmWidgetHelper::iconDirUrl(const QString &searchPathDir)
+{
+    // fromLocalFile gives "file:///C:/..." on Windows and "file:///usr/..."
+    // elsewhere, never a doubled slash before an absolute POSIX path.
+    const QString absolute = QFileInfo(searchPathDir).absoluteFilePath();
+    QString url = QUrl::fromLocalFile(absolute).toString();
+    if (!url.endsWith(QLatin1Char('/')))
+        url += QLatin1Char('/');
+    return url;
+}
+
+void LmWidgetHelper::paintStyledBackground(QWidget *widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    QPainter painter(widget);
+    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
+}
+
+QQuickWidget *LmWidgetHelper::createQmlPage(QWidget *parent, const QString &contextName, QObject *context,
+                                            const QUrl &source)
+{
+    auto *page = new QQuickWidget(parent);
+    page->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    page->rootContext()->setContextProperty(contextName, context);
+    page->setSource(source);
+    return page;
+}
+
+void LmWidgetHelper::registerQmlComponents()
+{
+    static const bool registered = [] {
+        // Pages import both 3.0 and 2.0; a type registered for one major
+        // version only is not found under the other.
+        qmlRegisterType<RectangleEx>("com.vqz.qmcomponents", 3, 0, "RectangleEx");
+        qmlRegisterType<RectangleEx>("com.vqz.qmcomponents", 2, 0, "RectangleEx");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+void LmWidgetHelper::registerHostMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<ILmModule *>("ILmModule*");
+        qRegisterMetaType<ILmSlide *>("ILmSlide*");
+        qRegisterMetaType<ILmSoftWareUpdate *>("ILmSoftWareUpdate*");
+        qRegisterMetaType<ErrorInfo>("ErrorInfo");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "quillspan_export.h"
+
+#include <QString>
+#include <QUrl>
+
+class QObject;
+class QQuickWidget;
+class QWidget;
+
+// The plumbing every widget of the module shares: the application scale
+// factor, icon locations, style-sheet painting, QML page hosting and the
+// one-time registrations. Widgets call these instead of repeating them.
+class QUILLSPAN_EXPORT LmWidgetHelper
+{
+public:
+    // The application object's "scalefactor" property, or fallback when the
+    // host has not set a valid one.
+    static double scaleFactor(double fallback = 1.0);
+    // A design pixel value times the scale factor, truncated toward zero.
+    static int scaled(double scaleFactor, double designValue);
+
+    // "<dir><commandId><state>.png", e.g. iconPath("imageDir:/64_64/", "ID_EFFECT", "_HOVER").
+    static QString iconPath(const QString &dir, const QString &commandId, const QString &state = QString());
+    // A search-path directory such as "imageDir:/qml/" as a file URL with a
+    // trailing slash, the form QML pages expect for their icon directory.
+    static QString iconDirUrl(const QString &searchPathDir);
+
+    // Paints the style-sheet background of a plain QWidget subclass; call it
+    // first in paintEvent.
+    static void paintStyledBackground(QWidget *widget);
+
+    // A QQuickWidget child of parent whose root context knows context under
+    // contextName before source is loaded, so the page's bindings find it.
+    static QQuickWidget *createQmlPage(QWidget *parent, const QString &contextName, QObject *context,
+                                       const QUrl &source);
+
+    // Registers the module's own QML elements under "com.vqz.qmcomponents"
+    // (majors 3 and 2); safe to call any number of times.
+    static void registerQmlComponents();
+    // Registers the host pointer types that travel through queued signals.
+    static void registerHostMetaTypes();
+};

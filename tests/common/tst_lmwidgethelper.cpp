@@ -1,0 +1,130 @@
+#include "lmwidgethelper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class PageContext : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE double getScaleFactor() const { return 1.5; }
+};
+
+class tst_LmWidgetHelper : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void scaleFactor_data();
+    void scaleFactor();
+    void scaled_data();
+    void scaled();
+    void iconPath();
+    void iconDirUrl();
+    void qmlPageSeesItsContext();
+    void styledBackgroundIsPainted();
+};
+
+void tst_LmWidgetHelper::cleanup()
+{
+    qApp->setProperty("scalefactor", QVariant());
+}
+
+void tst_LmWidgetHelper::scaleFactor_data()
+{
+    QTest::addColumn<QVariant>("property");
+    QTest::addColumn<double>("fallback");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("unset keeps the fallback") << QVariant() << 1.0 << 1.0;
+    QTest::newRow("unset keeps another fallback") << QVariant() << 2.0 << 2.0;
+    QTest::newRow("double") << QVariant(1.25) << 1.0 << 1.25;
+    QTest::newRow("text") << QVariant(QStringLiteral("1.5")) << 1.0 << 1.5;
+}
+
+void tst_LmWidgetHelper::scaleFactor()
+{
+    QFETCH(QVariant, property);
+    QFETCH(double, fallback);
+    QFETCH(double, expected);
+    qApp->setProperty("scalefactor", property);
+    QCOMPARE(LmWidgetHelper::scaleFactor(fallback), expected);
+}
+
+void tst_LmWidgetHelper::scaled_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("whole") << 1.0 << 164.0 << 164;
+    QTest::newRow("truncates") << 1.25 << 14.0 << 17;
+    QTest::newRow("never rounds up") << 1.5 << 3.0 << 4;
+}
+
+void tst_LmWidgetHelper::scaled()
+{
+    QFETCH(double, factor);
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    QCOMPARE(LmWidgetHelper::scaled(factor, value), expected);
+}
+
+void tst_LmWidgetHelper::iconPath()
+{
+    QCOMPARE(LmWidgetHelper::iconPath("imageDir:/64_64/", "ID_EFFECT"), QStringLiteral("imageDir:/64_64/ID_EFFECT.png"));
+    QCOMPARE(LmWidgetHelper::iconPath("imageDir:/64_64/", "ID_EFFECT", "_HOVER"),
+             QStringLiteral("imageDir:/64_64/ID_EFFECT_HOVER.png"));
+}
+
+void tst_LmWidgetHelper::iconDirUrl()
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/qml");
+    QDir::setSearchPaths("imageDir", {dir.path()});
+    const QString url = LmWidgetHelper::iconDirUrl("imageDir:/qml/");
+    QCOMPARE(url, QUrl::fromLocalFile(dir.path() + "/qml").toString() + "/");
+    QVERIFY(url.startsWith("file:///"));
+    QVERIFY(!url.startsWith("file:////"));
+    QVERIFY(url.endsWith("/qml/"));
+}
+
+void tst_LmWidgetHelper::qmlPageSeesItsContext()
+{
+    QTemporaryDir dir;
+    const QString page = dir.path() + "/page.qml";
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick 2.0\nItem { property double factor: probe.getScaleFactor() }\n");
+    file.close();
+
+    QWidget host;
+    PageContext context;
+    QQuickWidget *quick = LmWidgetHelper::createQmlPage(&host, "probe", &context, QUrl::fromLocalFile(page));
+    QCOMPARE(quick->parentWidget(), &host);
+    QCOMPARE(quick->status(), QQuickWidget::Ready);
+    QCOMPARE(quick->rootObject()->property("factor").toDouble(), 1.5);
+}
+
+// A plain QWidget ignores its background style unless it paints it itself.
+class StyledBox : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override { LmWidgetHelper::paintStyledBackground(this); }
+};
+
+void tst_LmWidgetHelper::styledBackgroundIsPainted()
+{
+    StyledBox box;
+    box.setObjectName("box");
+    box.setStyleSheet("QWidget#box{background-color:#00b266;}");
+    box.resize(20, 20);
+    const QImage image = box.grab().toImage();
+    QCOMPARE(QColor(image.pixel(10, 10)), QColor("#00b266"));
+}
+
+QTEST_MAIN(tst_LmWidgetHelper)
+#include "tst_lmwidgethelper.moc"

@@ -1,0 +1,4 @@
+#include "fakemodule.h"
+
+QString FakeModule::getModuleName() { return name; }
+QString FakeModule::getModuleId() { return id; }
