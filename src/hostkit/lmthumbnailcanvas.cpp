@@ -117,7 +117,8 @@ void LmThumbnailCanvas::fitDrawRange()
         return;
 
     setSceneRect(range);
-    const QSize box = viewport()->size();
+    // Hidden canvases get no resize event until shown; lay out from our own size.
+    const QSize box = maximumViewportSize();
     if (box.isEmpty())
         return;
     const qreal s = qMin(box.width() / range.width(), box.height() / range.height());
