@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ilmcanvas.h"
+
+#include <QGraphicsView>
+
+class DemoDocument;
+class DemoSlide;
+
+// The editing surface: shows the current slide, lets the teacher move and
+// select what is on it, and zooms (a scale of -0.01 fits the page).
+class DemoCanvas : public QGraphicsView, public ILmCanvas
+{
+    Q_OBJECT
+public:
+    explicit DemoCanvas(DemoDocument *document, QWidget *parent = nullptr);
+
+    ILmControllerManager *getControllerManager() override;
+    ILmSlide *getCurrentSlide() override;
+    ILmPresentation *getCurrentPresentation() override;
+    void setCanvasScale(float scale) override;
+
+    void showSlide(int row);
+    int currentRow() const;
+    // The zoom in percent; fitting the page gives whatever fits.
+    double zoomPercent() const;
+
+Q_SIGNALS:
+    void zoomChanged(double percent);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void applyZoom();
+
+    DemoDocument *m_document;
+    int m_row = -1;
+    float m_scale = -0.01f;
+};

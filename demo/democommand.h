@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ilmaction.h"
+
+#include <QAction>
+#include <QObject>
+
+#include <functional>
+
+// One command of the demo host: a QAction carrying "ID" for menus and a
+// handler that does the work with the command's JSON parameters.
+class DemoCommand : public QObject, public ILmAction
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void(const QJsonObject &)>;
+
+    DemoCommand(const QString &id, const QString &label, Handler handler, QObject *parent = nullptr);
+
+    QObject *getObject() override;
+    QAction *getQAction() override;
+    void setParameters(const QJsonObject &params) override;
+    void execute(QJsonObject params) override;
+    void execute() override;
+
+Q_SIGNALS:
+    void executed(const QString &id, const QJsonObject &params);
+
+private:
+    QAction *m_action;
+    Handler m_handler;
+    QJsonObject m_parameters;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "democommand.h"
+#include "ilmactionsmanager.h"
+
+#include <QHash>
+#include <QObject>
+
+// The demo host's command registry: the module looks commands up here by
+// identifier; unknown identifiers answer null, as in a real host.
+class DemoCommandRegistry : public QObject, public ILmActionsManager
+{
+    Q_OBJECT
+public:
+    explicit DemoCommandRegistry(QObject *parent = nullptr);
+
+    ILmAction *getAction(QString commandId) override;
+
+    DemoCommand *add(const QString &id, const QString &label, DemoCommand::Handler handler);
+    DemoCommand *command(const QString &id) const;
+
+Q_SIGNALS:
+    // Every command run, for the window's status line.
+    void commandExecuted(const QString &id, const QJsonObject &params);
+
+private:
+    QHash<QString, DemoCommand *> m_commands;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ilmapplication.h"
+#include "ilmconfigmanager.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// The demo's settings store: a JSON file, written on save().
+class DemoConfigStore : public ILmConfigManager, public ILmApplication
+{
+public:
+    explicit DemoConfigStore(const QString &filePath);
+
+    void save() override;
+    void resetToDefaults() override;
+    QVariant getValue(QString key) override;
+    void setMapValue(QString key, QVariantMap value) override;
+    void setValue(QString key, QVariant value) override;
+    ILmConfigManager *getConfigManager() override;
+
+    QString filePath() const;
+
+private:
+    void load();
+
+    QString m_filePath;
+    QVariantMap m_defaults;
+    QVariantMap m_values;
+};

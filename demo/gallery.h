@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDir>
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class DemoWindow;
+class QWidget;
+
+// Walks through the demo window's views the way a teacher would, using
+// real mouse gestures, and saves a screenshot of each into a folder.
+class Gallery : public QObject
+{
+    Q_OBJECT
+public:
+    Gallery(DemoWindow *window, const QString &directory, QObject *parent = nullptr);
+
+    // Runs every step, then quits the application: exit code 0 when every
+    // screenshot was written.
+    void start();
+
+private:
+    void addStep(const QString &what, std::function<void()> step);
+    void runNext();
+    void shoot(QWidget *widget, const QString &name);
+    // Presses on `from`, drags through Qt's drag loop and lets go on `to`.
+    void dragAndDrop(QWidget *viewport, QPoint from, QPoint to);
+
+    DemoWindow *m_window;
+    QDir m_directory;
+    QList<QPair<QString, std::function<void()>>> m_steps;
+    int m_failures = 0;
+};
