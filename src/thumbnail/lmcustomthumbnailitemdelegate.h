@@ -6,7 +6,8 @@
 
 // Installed on a navigator only while a drag runs: the rows themselves are
 // item widgets, so the only thing this delegate ever paints is the drag
-// image. For the plain thumbnail list that image is empty.
+// image. That image is the current thumbnail of an LmThumbnailListWidget,
+// and empty for any other list.
 class QUILLSPAN_EXPORT LmCustomThumbnailItemDelegate : public QStyledItemDelegate
 {
 public:

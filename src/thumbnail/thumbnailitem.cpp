@@ -15,34 +15,16 @@
 #include <QSpacerItem>
 #include <QVariant>
 
-QString ThumbnailItem::s_effectImage;
-QString ThumbnailItem::s_effectHoverImage;
-QString ThumbnailItem::s_effectSelectImage;
-
-const QString &ThumbnailItem::normalLook()
+const ThumbnailItem::Looks &ThumbnailItem::looks()
 {
-    static const QString look = QStringLiteral(
-        "QLabel#m_index{\tcolor:#333333;}QFrame#m_frame{border: 2px solid #cccccc;}"
-        "QFrame#m_frame:hover{border: 2px solid #00b266;}");
-    return look;
-}
-
-const QString &ThumbnailItem::selectedLook()
-{
-    static const QString look = QStringLiteral(
-        "QWidget#thumnailitem{ background-color:#e4e6eb;}QLabel#m_index,#m_effect{\tcolor:#00b266;   "
-        "background-color:#e4e6eb;}QFrame#m_frame{background-color:#00b266}");
-    return look;
-}
-
-void ThumbnailItem::ensureEffectImages()
-{
-    if (!s_effectImage.isEmpty() && !s_effectHoverImage.isEmpty() && !s_effectSelectImage.isEmpty())
-        return;
-    const QString dir = QStringLiteral("imageDir:/64_64/");
-    s_effectImage = LmWidgetHelper::iconPath(dir, QStringLiteral("ID_EFFECT"));
-    s_effectHoverImage = LmWidgetHelper::iconPath(dir, QStringLiteral("ID_EFFECT"), QStringLiteral("_HOVER"));
-    s_effectSelectImage = LmWidgetHelper::iconPath(dir, QStringLiteral("ID_EFFECT"), QStringLiteral("_SELECT"));
+    static const Looks rowLooks{
+        QStringLiteral("m_index"),
+        QStringLiteral("QLabel#m_index{\tcolor:#333333;}QFrame#m_frame{border: 2px solid #cccccc;}"
+                       "QFrame#m_frame:hover{border: 2px solid #00b266;}"),
+        QStringLiteral("QWidget#thumnailitem{ background-color:#e4e6eb;}QLabel#m_index,#m_effect{\tcolor:#00b266;   "
+                       "background-color:#e4e6eb;}QFrame#m_frame{background-color:#00b266}"),
+    };
+    return rowLooks;
 }
 
 QSize ThumbnailItem::rowSize(double scaleFactor, float addScale)
@@ -58,7 +40,14 @@ bool ThumbnailItem::slideHasNoEffect(ILmSlide *slide)
 }
 
 ThumbnailItem::ThumbnailItem(QWidget *parent, double scaleFactor, float addScale, ILmPresentation *presentation)
+    : ThumbnailItem(parent, scaleFactor, addScale, presentation, looks())
+{
+}
+
+ThumbnailItem::ThumbnailItem(QWidget *parent, double scaleFactor, float addScale, ILmPresentation *presentation,
+                             const Looks &rowLooks)
     : QWidget(parent)
+    , m_looks(rowLooks)
     , m_presentation(presentation)
     , m_scaleFactor(scaleFactor)
     , m_addScale(addScale)
@@ -78,7 +67,7 @@ ThumbnailItem::ThumbnailItem(QWidget *parent, double scaleFactor, float addScale
     numberColumn->setSpacing(0);
 
     m_indexLabel = new QLabel(this);
-    m_indexLabel->setObjectName(QStringLiteral("m_index"));
+    m_indexLabel->setObjectName(m_looks.indexName);
     m_indexLabel->setMinimumSize(static_cast<int>(s * 32), 0);
     QFont font;
     font.setFamily(QStringLiteral("微软雅黑"));
@@ -126,7 +115,7 @@ ThumbnailItem::ThumbnailItem(QWidget *parent, double scaleFactor, float addScale
     rowLayout->setStretch(1, 1);
     rowLayout->setStretch(2, 1);
 
-    setStyleSheet(normalLook());
+    setStyleSheet(m_looks.normal);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -140,13 +129,23 @@ void ThumbnailItem::setIndex(int row)
     ILmSlide *slide = m_presentation->getSlide(m_index);
     if (!slide)
         return;
-    auto *scene = qobject_cast<QGraphicsScene *>(slide->getObject());
-    if (scene == m_icon->scene())
+    if (qobject_cast<QGraphicsScene *>(slide->getObject()) == m_icon->scene())
         return;
+    attachSlide(slide, row);
+}
 
+void ThumbnailItem::attachSlide(ILmSlide *slide, int row)
+{
     setDrawRangeFor(m_addScale);
     m_icon->setProperty("disp", row);
-    m_icon->attachScene(scene);
+    m_icon->attachScene(qobject_cast<QGraphicsScene *>(slide->getObject()));
+}
+
+void ThumbnailItem::setEffectImages(const QString &normal, const QString &hover, const QString &selected)
+{
+    m_effectImage = normal;
+    m_effectHoverImage = hover;
+    m_effectSelectImage = selected;
 }
 
 int ThumbnailItem::index() const
@@ -168,7 +167,7 @@ void ThumbnailItem::setHasEffect(bool hasEffect)
         return;
     m_hasEffect = hasEffect;
     if (hasEffect)
-        showEffectImage(m_selected ? s_effectSelectImage : s_effectImage);
+        showEffectImage(m_selected ? m_effectSelectImage : m_effectImage);
     else
         m_effect->setPixmap(QPixmap());
 }
@@ -182,9 +181,9 @@ void ThumbnailItem::setSelected(bool selected)
 {
     m_selected = selected;
     if (m_hasEffect)
-        showEffectImage(selected ? s_effectSelectImage : s_effectImage);
+        showEffectImage(selected ? m_effectSelectImage : m_effectImage);
     setStyleSheet(QString());
-    setStyleSheet(selected ? selectedLook() : normalLook());
+    setStyleSheet(selected ? m_looks.selected : m_looks.normal);
     update();
 }
 
@@ -223,14 +222,14 @@ void ThumbnailItem::enterEvent(QEvent *event)
 {
     QWidget::enterEvent(event);
     if (m_hasEffect && !m_selected)
-        showEffectImage(s_effectHoverImage);
+        showEffectImage(m_effectHoverImage);
 }
 
 void ThumbnailItem::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
     if (m_hasEffect && !m_selected)
-        showEffectImage(s_effectImage);
+        showEffectImage(m_effectImage);
 }
 
 void ThumbnailItem::paintEvent(QPaintEvent *event)

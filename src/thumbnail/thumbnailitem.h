@@ -16,10 +16,19 @@ class QUILLSPAN_EXPORT ThumbnailItem : public QWidget
 {
     Q_OBJECT
 public:
+    // The style sheets of a row in each of its states; the number label's
+    // object name is part of them.
+    struct Looks
+    {
+        QString indexName;
+        QString normal;
+        QString selected;
+    };
+
     ThumbnailItem(QWidget *parent, double scaleFactor, float addScale, ILmPresentation *presentation);
     ~ThumbnailItem() override;
 
-    void setIndex(int row);
+    virtual void setIndex(int row);
     int index() const;
     void setHasEffect(bool hasEffect);
     bool hasEffect() const;
@@ -27,6 +36,7 @@ public:
     bool isSelected() const;
     void refreshEffect();
     void setAddScale(float addScale);
+    void setEffectImages(const QString &normal, const QString &hover, const QString &selected);
 
     LmThumbnailCanvas *canvas() const;
 
@@ -34,34 +44,35 @@ public:
     static QSize rowSize(double scaleFactor, float addScale);
     // True when the slide's transition effect is one of the two "none" names.
     static bool slideHasNoEffect(ILmSlide *slide);
-    // The effect images are process-wide; the list fills them in before it
-    // creates its first row.
-    static void ensureEffectImages();
-
-    static const QString &normalLook();
-    static const QString &selectedLook();
-    static QString s_effectImage;
-    static QString s_effectHoverImage;
-    static QString s_effectSelectImage;
+    static const Looks &looks();
 
 public Q_SLOTS:
     void on_micon_customContextMenuRequested(QPoint pos);
 
 protected:
+    ThumbnailItem(QWidget *parent, double scaleFactor, float addScale, ILmPresentation *presentation,
+                  const Looks &looks);
+
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-private:
     void showEffectImage(const QString &path);
+    // Draw range for a height multiplier: the page, one unit wider and
+    // taller when the page is not 16:9.
     void setDrawRangeFor(float addScale);
+    void attachSlide(ILmSlide *slide, int row);
 
+    const Looks &m_looks;
     ILmPresentation *m_presentation = nullptr;
     double m_scaleFactor = 1.0;
     bool m_selected = false;
     bool m_hasEffect = false;
     int m_index = -1;
     float m_addScale = 1.0f;
+    QString m_effectImage;
+    QString m_effectHoverImage;
+    QString m_effectSelectImage;
 
     QLabel *m_indexLabel = nullptr;
     QLabel *m_effect = nullptr;

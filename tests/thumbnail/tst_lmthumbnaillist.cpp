@@ -200,8 +200,8 @@ void tst_LmThumbnailList::selectionIsNeverEmpty()
     QCOMPARE(f.list->getSelections(), QVector<int>({2}));
     QVERIFY(f.list->thumbnailAt(2)->isSelected());
     QVERIFY(!f.list->thumbnailAt(3)->isSelected());
-    QCOMPARE(f.list->thumbnailAt(2)->styleSheet(), ThumbnailItem::selectedLook());
-    QCOMPARE(f.list->thumbnailAt(3)->styleSheet(), ThumbnailItem::normalLook());
+    QCOMPARE(f.list->thumbnailAt(2)->styleSheet(), ThumbnailItem::looks().selected);
+    QCOMPARE(f.list->thumbnailAt(3)->styleSheet(), ThumbnailItem::looks().normal);
     QVERIFY(changes.count() >= 1);
     QCOMPARE(emptyReports, 0);
 }

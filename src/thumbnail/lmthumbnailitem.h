@@ -1,0 +1,48 @@
+#pragma once
+
+#include "thumbnailitem.h"
+
+class QMovie;
+
+// The row of the on-demand navigator: a thumbnail that shows a loading
+// animation until the host has built its slide, can stand as an empty
+// placeholder while it is dragged, and repairs its mouse-over border after
+// rows have moved under a still cursor.
+class QUILLSPAN_EXPORT LmThumbnailItem : public ThumbnailItem
+{
+    Q_OBJECT
+public:
+    struct LmLooks : Looks
+    {
+        QString placeholder;
+        QString plain;
+        QString hovered;
+    };
+
+    LmThumbnailItem(QWidget *parent, double scaleFactor, float addScale, ILmPresentation *presentation);
+    ~LmThumbnailItem() override;
+
+    void setIndex(int row) override;
+    void setLoaded(ILmSlide *slide);
+    bool isLoaded() const;
+    void refreshEffect(ILmSlide *slide);
+    void setSlideData(ILmSlide *slide, int row);
+    void setDragLook(bool dragging);
+    void updateHoverState();
+    bool isHoverShown() const;
+    void changeRoveType(QString type);
+
+    static const LmLooks &lmLooks();
+    // The one animation every loading row shows; rows share it so that a
+    // long presentation runs one timer, not one per row.
+    static QMovie *loadingMovie();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QLabel *m_loading = nullptr;
+    bool m_loaded = false;
+    bool m_hover = false;
+};

@@ -1,0 +1,312 @@
+#include "lmthumbnaillistbase.h"
+
+#include "ilmpresentation.h"
+#include "ilmslide.h"
+#include "lmcustomthumbnailitemdelegate.h"
+#include "lmslideitemselectionmodel.h"
+#include "lmwidgethelper.h"
+#include "thumbnailitem.h"
+
+#include <QEventLoop>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const char scrollBarStyle[] =
+    "QScrollBar:vertical {width:%2px;padding-right:2px;background: rgba(0,0,0,0%);margin: 0px 0px 0px 0px;"
+    "border: none;}QScrollBar::handle:vertical {background: rgba(0, 0, 0, 20%);border-radius: %1px;border: none;}"
+    "QScrollBar::handle:vertical:hover {background: rgba(0, 0, 0, 30%);margin: 0px 0px 0px 0px;"
+    "border-radius: %1px;border: none;}QScrollBar::handle:vertical:pressed {background: rgba(0, 0, 0,40%);"
+    "margin: 0px 0px 0px 0px;border-radius: %1px;border: none;}QScrollBar::add-line:vertical "
+    "{background: transparent;height: 0px;subcontrol-position: bottom;subcontrol-origin: margin;}"
+    "QScrollBar::sub-line:vertical {background: transparent;height: 0px;subcontrol-position: top;"
+    "subcontrol-origin: margin;}QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical "
+    "{border: 1px solid grey;width: %1px; height: %1px;background: white;}QScrollBar::add-page:vertical, "
+    "QScrollBar::sub-page:vertical {background: none;}";
+
+} // namespace
+
+LmThumbnailListBase::LmThumbnailListBase(QWidget *parent)
+    : QListWidget(parent)
+    , m_dragDelegate(new LmCustomThumbnailItemDelegate(this))
+{
+    setObjectName(QStringLiteral("myTListWidget"));
+    setStyleSheet(QStringLiteral("QWidget#myTListWidget{ background-color:#f2f3f9;}"));
+    model()->setObjectName(QStringLiteral("myTListWidgetModel"));
+    verticalScrollBar()->setObjectName(QStringLiteral("Vertical"));
+    // The scroll bar's own menu (scroll here, top, bottom…) makes no sense here.
+    verticalScrollBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    setFocusPolicy(Qt::StrongFocus);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QItemSelectionModel *previous = selectionModel();
+    setSelectionModel(new LmSlideItemSelectionModel(model(), this));
+    delete previous;
+    QMetaObject::connectSlotsByName(this);
+}
+
+LmThumbnailListBase::~LmThumbnailListBase() = default;
+
+void LmThumbnailListBase::init()
+{
+    m_scaleFactor = LmWidgetHelper::scaleFactor(m_scaleFactor);
+
+    setSelectionRectVisible(false);
+    setSpacing(0);
+    setFixedWidth(static_cast<int>(m_scaleFactor * 164));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setDropIndicatorShown(true);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::TargetMoveAction);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    verticalScrollBar()->setStyleSheet(QString::fromLatin1(scrollBarStyle)
+                                           .arg(static_cast<int>(m_scaleFactor * 3.0))
+                                           .arg(m_scaleFactor * 8.0));
+}
+
+void LmThumbnailListBase::setPresentation(ILmPresentation *presentation)
+{
+    if (presentation == m_presentation)
+        return;
+    m_presentation = presentation;
+    clear();
+}
+
+ILmPresentation *LmThumbnailListBase::getPresentation()
+{
+    return m_presentation;
+}
+
+QSize LmThumbnailListBase::rowSize() const
+{
+    return ThumbnailItem::rowSize(m_scaleFactor, m_addScale);
+}
+
+ThumbnailItem *LmThumbnailListBase::thumbnailAt(int row) const
+{
+    QListWidgetItem *rowItem = item(row);
+    return rowItem ? qobject_cast<ThumbnailItem *>(itemWidget(rowItem)) : nullptr;
+}
+
+void LmThumbnailListBase::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    ThumbnailItem *thumbnail = createThumbnail();
+    // A right-click on the picture reaches whoever listens to the list's own
+    // context-menu signal.
+    connect(thumbnail, SIGNAL(customContextMenuRequested(const QPoint)), this,
+            SIGNAL(customContextMenuRequested(const QPoint)));
+    static const QString effectDir = QStringLiteral("imageDir:/64_64/");
+    static const QString effectImage = LmWidgetHelper::iconPath(effectDir, QStringLiteral("ID_EFFECT"));
+    static const QString effectHover = LmWidgetHelper::iconPath(effectDir, QStringLiteral("ID_EFFECT"), QStringLiteral("_HOVER"));
+    static const QString effectSelect =
+        LmWidgetHelper::iconPath(effectDir, QStringLiteral("ID_EFFECT"), QStringLiteral("_SELECT"));
+    thumbnail->setEffectImages(effectImage, effectHover, effectSelect);
+    thumbnail->setFixedSize(rowSize());
+    setItemWidget(item(start), thumbnail);
+
+    for (int row = start; row < count(); ++row) {
+        if (ThumbnailItem *rowThumbnail = thumbnailAt(row))
+            rowThumbnail->setIndex(row);
+    }
+    QListView::rowsInserted(parent, start, end);
+}
+
+void LmThumbnailListBase::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    for (int row = start + 1; row < count(); ++row) {
+        if (ThumbnailItem *rowThumbnail = thumbnailAt(row))
+            rowThumbnail->setIndex(row - 1);
+    }
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void LmThumbnailListBase::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    for (const QModelIndex &index : deselected.indexes()) {
+        if (ThumbnailItem *thumbnail = thumbnailAt(index.row()))
+            thumbnail->setSelected(false);
+    }
+    for (const QModelIndex &index : selected.indexes()) {
+        if (ThumbnailItem *thumbnail = thumbnailAt(index.row()))
+            thumbnail->setSelected(true);
+    }
+    if (!selectedItems().isEmpty())
+        Q_EMIT SelectChanged();
+}
+
+void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex)
+{
+    std::sort(nIndex.begin(), nIndex.end());
+
+    switch (nType) {
+    case 0: {
+        if (!nIndex.isEmpty()) {
+            setCurrentRow(nIndex.first(), QItemSelectionModel::ClearAndSelect);
+            Q_EMIT currentRowChanged(nIndex.first());
+        }
+        // Let the move's pending layout and paint work settle before the
+        // rows are rebound to their slides.
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        for (int row = 0; row < count(); ++row) {
+            ThumbnailItem *thumbnail = thumbnailAt(row);
+            if (!thumbnail)
+                continue;
+            thumbnail->setIndex(row);
+            setItemWidget(item(row), thumbnail);
+        }
+        updateGeometry();
+        break;
+    }
+    case 1:
+        for (int row : qAsConst(nIndex)) {
+            auto *rowItem = new QListWidgetItem();
+            rowItem->setSizeHint(rowSize());
+            insertItem(row, rowItem);
+        }
+        if (!nIndex.isEmpty())
+            setCurrentRow(nIndex.last(), QItemSelectionModel::ClearAndSelect);
+        setFocus(Qt::OtherFocusReason);
+        break;
+    case 2:
+        for (auto it = nIndex.crbegin(); it != nIndex.crend(); ++it) {
+            // takeItem hands the row over to the caller; nobody else frees it.
+            delete takeItem(*it);
+        }
+        setFocus(Qt::OtherFocusReason);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        break;
+    case 3:
+        for (int row : qAsConst(nIndex)) {
+            // The host may name a row that is already gone; skip it.
+            ThumbnailItem *thumbnail = thumbnailAt(row);
+            ILmSlide *slide = thumbnail ? m_presentation->getSlide(row) : nullptr;
+            if (!slide)
+                continue;
+            thumbnail->setHasEffect(!ThumbnailItem::slideHasNoEffect(slide));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void LmThumbnailListBase::on_myTListWidgetModel_rowsMoved(QModelIndex sourceParent, int sourceStart, int sourceEnd,
+                                                      QModelIndex destinationParent, int destinationRow)
+{
+    Q_UNUSED(sourceParent)
+    Q_UNUSED(sourceStart)
+    Q_UNUSED(sourceEnd)
+    Q_UNUSED(destinationParent)
+    if (m_dropRow == -1)
+        m_dropRow = dropRowFor(destinationRow);
+}
+
+int LmThumbnailListBase::dropRowFor(int destinationRow) const
+{
+    return destinationRow;
+}
+
+QVector<int> LmThumbnailListBase::getCurrent()
+{
+    QVector<int> rows;
+    QListWidgetItem *top = itemAt(1, 1);
+    if (!top)
+        return rows;
+    const QRect visible = rect();
+    for (int row = this->row(top); row < count(); ++row) {
+        if (!visualItemRect(item(row)).intersects(visible))
+            break;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QVector<int> LmThumbnailListBase::getSelections()
+{
+    QVector<int> rows;
+    const QList<QListWidgetItem *> selected = selectedItems();
+    rows.reserve(selected.size());
+    for (QListWidgetItem *selectedItem : selected)
+        rows.append(row(selectedItem));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void LmThumbnailListBase::setAddScale(float addScale)
+{
+    if (addScale != m_addScale) {
+        m_addScale = addScale;
+        const QSize size = rowSize();
+        for (int row = 0; row < count(); ++row) {
+            item(row)->setSizeHint(size);
+            if (ThumbnailItem *thumbnail = thumbnailAt(row)) {
+                thumbnail->setFixedSize(size);
+                thumbnail->setAddScale(addScale);
+            }
+        }
+    }
+    if (QListWidgetItem *current = currentItem())
+        scrollToItem(current, QAbstractItemView::EnsureVisible);
+}
+
+float LmThumbnailListBase::addScale() const
+{
+    return m_addScale;
+}
+
+void LmThumbnailListBase::setNeedHandlerLoseFoucs(bool need)
+{
+    m_needHandlerLoseFoucs = need;
+}
+
+bool LmThumbnailListBase::getNeedHandlerLoseFoucs() const
+{
+    return m_needHandlerLoseFoucs;
+}
+
+bool LmThumbnailListBase::isRemove() const
+{
+    return m_isRemove;
+}
+
+QListWidgetItem *LmThumbnailListBase::takeItem(int row)
+{
+    m_isRemove = true;
+    QListWidgetItem *taken = QListWidget::takeItem(row);
+    m_isRemove = false;
+    return taken;
+}
+
+void LmThumbnailListBase::focusOutEvent(QFocusEvent *event)
+{
+    // Off while the panel's context menu is open, so the menu acts on the
+    // whole multi-selection.
+    if (!m_needHandlerLoseFoucs)
+        return;
+    setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+    QAbstractItemView::focusOutEvent(event);
+}
+
+void LmThumbnailListBase::startDrag(Qt::DropActions supportedActions)
+{
+    m_dragRows = getSelections();
+    QAbstractItemDelegate *previous = itemDelegate();
+    setItemDelegate(m_dragDelegate);
+    QListView::startDrag(supportedActions);
+    setItemDelegate(previous);
+}
+
+void LmThumbnailListBase::dropEvent(QDropEvent *event)
+{
+    m_dropRow = -1;
+    QListWidget::dropEvent(event);
+    m_presentation->moveSlides(m_dragRows, m_dropRow);
+    m_dropRow = -1;
+}

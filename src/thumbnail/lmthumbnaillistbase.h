@@ -1,0 +1,79 @@
+#pragma once
+
+#include "quillspan_export.h"
+
+#include <QListWidget>
+#include <QVector>
+
+class ILmPresentation;
+class LmCustomThumbnailItemDelegate;
+class ThumbnailItem;
+
+// What both slide navigator lists share: one live, numbered thumbnail per
+// slide, at least one slide always selected, reordering by drag and drop
+// through ILmPresentation::moveSlides, and the host's change notices applied
+// through slotPresentationChanged. The two lists differ in their row widget
+// and in a few rules, which they supply through the protected hooks.
+class QUILLSPAN_EXPORT LmThumbnailListBase : public QListWidget
+{
+    Q_OBJECT
+public:
+    ~LmThumbnailListBase() override;
+
+    void init();
+
+    void setPresentation(ILmPresentation *presentation);
+    ILmPresentation *getPresentation();
+
+    // Rows visible in the viewport, from the top one down.
+    QVector<int> getCurrent();
+    // Selected rows, ascending.
+    QVector<int> getSelections();
+
+    void setAddScale(float addScale);
+    float addScale() const;
+
+    void setNeedHandlerLoseFoucs(bool need);
+    bool getNeedHandlerLoseFoucs() const;
+
+    bool isRemove() const;
+
+    ThumbnailItem *thumbnailAt(int row) const;
+
+public Q_SLOTS:
+    // nType 0 rearranged, 1 inserted, 2 removed, 3 transition effects changed.
+    virtual void slotPresentationChanged(int nType, QVector<int> nIndex);
+    void on_myTListWidgetModel_rowsMoved(QModelIndex sourceParent, int sourceStart, int sourceEnd,
+                                         QModelIndex destinationParent, int destinationRow);
+
+Q_SIGNALS:
+    void SelectChanged();
+    void currentChanged(int row);
+
+protected:
+    explicit LmThumbnailListBase(QWidget *parent);
+
+    // The row widget for a newly inserted row.
+    virtual ThumbnailItem *createThumbnail() = 0;
+    // The drop destination to report for the first rowsMoved of a drop.
+    virtual int dropRowFor(int destinationRow) const;
+
+    QListWidgetItem *takeItem(int row);
+    QSize rowSize() const;
+
+    void focusOutEvent(QFocusEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+    ILmPresentation *m_presentation = nullptr;
+    double m_scaleFactor = 1.0;
+    LmCustomThumbnailItemDelegate *m_dragDelegate = nullptr;
+    float m_addScale = 1.0f;
+    int m_dropRow = -1;
+    QVector<int> m_dragRows;
+    bool m_isRemove = false;
+    bool m_needHandlerLoseFoucs = true;
+};

@@ -1,0 +1,111 @@
+#include "lmthumbnaillistwidget.h"
+
+#include "ilmpresentation.h"
+#include "ilmpresentationdata.h"
+#include "ilmslide.h"
+#include "lmthumbnailitem.h"
+
+#include <QScrollBar>
+
+LmThumbnailListWidget::LmThumbnailListWidget(QWidget *parent)
+    : LmThumbnailListBase(parent)
+{
+    connect(verticalScrollBar(), SIGNAL(sliderReleased()), this, SLOT(slotSliderScrollRelease()));
+}
+
+LmThumbnailListWidget::~LmThumbnailListWidget() = default;
+
+void LmThumbnailListWidget::setPresentationData(ILmPresentationData *presentationData)
+{
+    m_presentationData = presentationData;
+}
+
+LmThumbnailItem *LmThumbnailListWidget::itemAt(int row) const
+{
+    return static_cast<LmThumbnailItem *>(thumbnailAt(row));
+}
+
+void LmThumbnailListWidget::setSlideData(ILmSlide *slide, int row)
+{
+    // The host may name a row the list no longer has.
+    if (LmThumbnailItem *item = itemAt(row))
+        item->setSlideData(slide, row);
+}
+
+bool LmThumbnailListWidget::getCreateCmd() const
+{
+    return m_createCmd;
+}
+
+void LmThumbnailListWidget::changeRoveType(QString type)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (LmThumbnailItem *item = itemAt(row))
+            item->changeRoveType(type);
+    }
+}
+
+ThumbnailItem *LmThumbnailListWidget::createThumbnail()
+{
+    return new LmThumbnailItem(nullptr, m_scaleFactor, m_addScale, m_presentation);
+}
+
+void LmThumbnailListWidget::slotPresentationChanged(int nType, QVector<int> nIndex)
+{
+    m_createCmd = false;
+    LmThumbnailListBase::slotPresentationChanged(nType, nIndex);
+    if (nType == 1) {
+        // Rows moved under a still cursor: put the green border where the
+        // cursor now is, except on the row just inserted and made current.
+        const int inserted = nIndex.isEmpty() ? -1 : *std::max_element(nIndex.cbegin(), nIndex.cend());
+        for (int row = 0; row < count(); ++row) {
+            if (row == inserted)
+                continue;
+            if (LmThumbnailItem *item = itemAt(row))
+                item->updateHoverState();
+        }
+    }
+    m_createCmd = true;
+}
+
+void LmThumbnailListWidget::slotSliderScrollRelease()
+{
+    if (!m_presentationData || !m_presentationData->isPartialLoad())
+        return;
+    QStringList ids;
+    for (int row : getCurrent()) {
+        ILmSlide *slide = m_presentation->getSlide(row);
+        if (slide && !slide->isLoaded())
+            ids.append(slide->getSlideId());
+    }
+    if (!ids.isEmpty())
+        Q_EMIT signalGetSlide(ids);
+}
+
+void LmThumbnailListWidget::wheelEvent(QWheelEvent *event)
+{
+    slotSliderScrollRelease();
+    QListView::wheelEvent(event);
+}
+
+int LmThumbnailListWidget::dropRowFor(int destinationRow) const
+{
+    // Qt counts the destination before the dragged rows leave; the host is
+    // told where the current row ends up.
+    return destinationRow > currentRow() ? destinationRow - 1 : destinationRow;
+}
+
+void LmThumbnailListWidget::dropEvent(QDropEvent *event)
+{
+    QListWidget::dropEvent(event);
+    m_presentation->moveSlides(m_dragRows, m_dropRow);
+    m_dropRow = -1;
+}
+
+void LmThumbnailListWidget::startDrag(Qt::DropActions supportedActions)
+{
+    LmThumbnailItem *dragged = itemAt(currentRow());
+    LmThumbnailListBase::startDrag(supportedActions);
+    if (dragged)
+        dragged->setDragLook(false);
+}
