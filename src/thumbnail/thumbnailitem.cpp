@@ -212,6 +212,16 @@ LmThumbnailCanvas *ThumbnailItem::canvas() const
     return m_icon;
 }
 
+QLabel *ThumbnailItem::indexLabel() const
+{
+    return m_indexLabel;
+}
+
+QLabel *ThumbnailItem::effectLabel() const
+{
+    return m_effect;
+}
+
 void ThumbnailItem::on_micon_customContextMenuRequested(QPoint pos)
 {
     Q_UNUSED(pos)

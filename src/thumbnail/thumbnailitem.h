@@ -39,6 +39,8 @@ public:
     void setEffectImages(const QString &normal, const QString &hover, const QString &selected);
 
     LmThumbnailCanvas *canvas() const;
+    QLabel *indexLabel() const;
+    QLabel *effectLabel() const;
 
     // The row size for a scale factor and a height multiplier.
     static QSize rowSize(double scaleFactor, float addScale);

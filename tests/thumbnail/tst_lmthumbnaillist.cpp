@@ -2,6 +2,8 @@
 #include "lmslideitemselectionmodel.h"
 #include "lmthumbnailcanvas.h"
 #include "lmthumbnaillist.h"
+#include "navigatorfixture.h"
+#include "testdrag.h"
 #include "testimages.h"
 #include "thumbnailitem.h"
 
@@ -19,82 +21,7 @@
 
 Q_DECLARE_METATYPE(QVector<int>)
 
-namespace {
-
-QVector<int> range(int count)
-{
-    QVector<int> rows(count);
-    std::iota(rows.begin(), rows.end(), 0);
-    return rows;
-}
-
-// A list on a presentation of `slides` slides, filled the way a panel fills
-// it after a load, inside a shown window.
-struct ListFixture
-{
-    explicit ListFixture(int slides, double scale = 1.0)
-        : presentation(slides)
-    {
-        qApp->setProperty("scalefactor", scale);
-        auto *layout = new QVBoxLayout(&window);
-        list = new LmThumbnailList(&window);
-        editor = new QLineEdit(&window);
-        layout->addWidget(list);
-        layout->addWidget(editor);
-        list->init();
-        list->setPresentation(&presentation);
-        list->slotPresentationChanged(1, range(slides));
-        list->setCurrentRow(0);
-    }
-
-    bool show()
-    {
-        window.resize(300, 600);
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
-
-    QStringList numbers() const
-    {
-        QStringList texts;
-        for (int row = 0; row < list->count(); ++row)
-            texts << list->thumbnailAt(row)->findChild<QLabel *>("m_index")->text();
-        return texts;
-    }
-
-    // The slide id each row's canvas shows, in row order.
-    QStringList shownIds()
-    {
-        QStringList ids;
-        for (int row = 0; row < list->count(); ++row) {
-            QGraphicsScene *scene = list->thumbnailAt(row)->canvas()->scene();
-            QString id = "-";
-            for (int i = 0; i < presentation.getSlideCount(); ++i) {
-                if (&presentation.slide(i)->scene == scene)
-                    id = presentation.slide(i)->id;
-            }
-            ids << id;
-        }
-        return ids;
-    }
-
-    QStringList expectedNumbers() const
-    {
-        QStringList texts;
-        for (int row = 0; row < list->count(); ++row)
-            texts << QString::number(row + 1);
-        return texts;
-    }
-
-    TestImages images;
-    FakePresentation presentation;
-    QWidget window;
-    LmThumbnailList *list = nullptr;
-    QLineEdit *editor = nullptr;
-};
-
-} // namespace
+using ListFixture = NavigatorFixture<LmThumbnailList>;
 
 class tst_LmThumbnailList : public QObject
 {
@@ -424,32 +351,8 @@ void tst_LmThumbnailList::dragAndDropMovesSlides()
                         : where == "centre" ? target.center()
                                             : QPoint(target.center().x(), target.bottom() - 1);
 
-    // Once Qt's drag loop runs, move the pointer over the target and let go,
-    // as a user would; the drag delivers the drop through the window system.
-    bool released = false;
-    QWidget *viewport = f.list->viewport();
-    QTimer::singleShot(50, f.list, [&] {
-        const QPoint global = viewport->mapToGlobal(dropAt);
-        for (int step = 0; step < 3; ++step) {
-            QMouseEvent move(QEvent::MouseMove, dropAt, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &move);
-            QTest::qWait(20);
-        }
-        QMouseEvent release(QEvent::MouseButtonRelease, dropAt, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &release);
-        released = true;
-    });
     const QPoint start = f.list->visualItemRect(f.list->item(dragged.first())).center();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
-    // Moves with the button held: the first arms the drag, the second starts it.
-    for (int dy : {20, 40}) {
-        const QPoint at = start + QPoint(0, dy);
-        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &move);
-    }
-    QTRY_VERIFY(released);
+    dragAndDrop(f.list->viewport(), start, dropAt);
     QCOMPARE(f.list->count(), 6);
 
     if (destination == -2) {

@@ -1,0 +1,140 @@
+#include "lmthumbnailpanel.h"
+
+#include "ilmpresentation.h"
+#include "lmthumbnailitem.h"
+#include "lmthumbnaillistwidget.h"
+#include "lmwidgethelper.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+LmThumbnailPanel::LmThumbnailPanel(QWidget *parent)
+    : LmThumbnailPanelBase(parent)
+    , m_thumbnails(new LmThumbnailListWidget(this))
+{
+    setCursor(Qt::ArrowCursor);
+    LmWidgetHelper::registerHostMetaTypes();
+}
+
+LmThumbnailPanel::~LmThumbnailPanel() = default;
+
+void LmThumbnailPanel::init()
+{
+    connect(m_thumbnails, SIGNAL(signalGetSlide(QStringList)), this, SIGNAL(signalGetSlide(QStringList)));
+    initPanel(m_thumbnails);
+}
+
+LmThumbnailListWidget *LmThumbnailPanel::list() const
+{
+    return m_thumbnails;
+}
+
+void LmThumbnailPanel::setPresentation(ILmPresentation *presentation)
+{
+    m_thumbnails->setPresentation(presentation);
+}
+
+void LmThumbnailPanel::setPresentationData(ILmPresentationData *presentationData)
+{
+    m_thumbnails->setPresentationData(presentationData);
+}
+
+void LmThumbnailPanel::createThumnail()
+{
+    ILmPresentation *presentation = m_thumbnails->getPresentation();
+    fillRows(addScaleFor(presentation ? presentation->getFrameProportion() : QString(), true));
+}
+
+void LmThumbnailPanel::loadPresentationData()
+{
+    createThumnail();
+    setActiveByIndex(0);
+}
+
+void LmThumbnailPanel::slotCreateThumbnailList(int nCount)
+{
+    Q_UNUSED(nCount)
+    loadPresentationData();
+}
+
+void LmThumbnailPanel::slotPresentationLoaded(int result)
+{
+    if (result == 0)
+        createThumnail();
+}
+
+void LmThumbnailPanel::slotSlideLoaded(ILmSlide *pSlide)
+{
+    ILmPresentation *presentation = m_thumbnails->getPresentation();
+    if (!presentation)
+        return;
+    if (LmThumbnailItem *item = m_thumbnails->itemAt(presentation->indexOfSlide(pSlide)))
+        item->setLoaded(pSlide);
+}
+
+void LmThumbnailPanel::on_myTListWidget_currentRowChanged(int currentRow)
+{
+    if (currentRow == -1)
+        return;
+    if (m_currentRowCache == -1) {
+        // The first report after a load, before setActiveByIndex runs.
+        setCurrentOnPaste(currentRow);
+        Q_EMIT currentChanged(currentRow, false);
+        return;
+    }
+    if (m_thumbnails->isRemove() || currentRow == m_currentRowCache)
+        return;
+    m_currentRowCache = currentRow;
+    const bool bCmd = m_thumbnails->getCreateCmd();
+    setCurrentOnPaste(currentRow);
+    Q_EMIT currentChanged(currentRow, bCmd);
+}
+
+void LmThumbnailPanel::propertyChanged(const QString &ratio)
+{
+    if (m_thumbnails->count() == 0)
+        return;
+    const float addScale = addScaleFor(ratio, true);
+    if (addScale != m_addScale) {
+        m_thumbnails->setAddScale(addScale);
+        m_addScale = addScale;
+    }
+}
+
+void LmThumbnailPanel::changeRoveType(QString type)
+{
+    m_thumbnails->changeRoveType(type);
+}
+
+int LmThumbnailPanel::menuPosition(QListWidgetItem *clickedItem) const
+{
+    Q_UNUSED(clickedItem)
+    return m_currentRowCache + 1;
+}
+
+bool LmThumbnailPanel::clipboardHoldsSlides() const
+{
+    // Copied slides are a JSON object whose "type" names them.
+    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    const QString type = QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("type")).toString();
+    return type.startsWith(QLatin1String("vqzslide"), Qt::CaseInsensitive);
+}
+
+QString &LmThumbnailPanel::menuStyleCache() const
+{
+    static QString style;
+    return style;
+}
+
+void LmThumbnailPanel::retranslateUi()
+{
+    LmThumbnailPanelBase::retranslateUi();
+    for (const char *id : {"ID_LM_SLIDER_NEW_PAGE", "ID_SLIDE_COPY", "ID_SLIDE_CUT", "ID_SLIDE_PASTE",
+                           "ID_SLIDE_DELETE", "ID_SLIDE_UP", "ID_SLIDE_TOP", "ID_SLIDE_DOWN", "ID_SLIDE_BOTTOM"}) {
+        if (QAction *action = commandAction(id))
+            action->setText(tr(action->property("ID").toString().toLatin1().constData()));
+    }
+}

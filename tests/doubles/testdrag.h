@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPoint>
+
+#include <functional>
+
+class QWidget;
+
+// Drives a real drag and drop inside one item view, as a user's mouse would:
+// press on `from`, move until Qt's drag loop starts, then, inside that loop,
+// move over `to` and let go, so that the window system delivers the drop.
+// `duringDrag` runs inside the loop before the pointer moves to the target.
+void dragAndDrop(QWidget *viewport, QPoint from, QPoint to, const std::function<void()> &duringDrag = {});
