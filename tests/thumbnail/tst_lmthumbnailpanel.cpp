@@ -1,0 +1,377 @@
+#include "lmthumbnailitem.h"
+#include "lmthumbnaillistwidget.h"
+#include "panelfixture.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QJsonArray>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QTranslator>
+
+Q_DECLARE_METATYPE(QVector<int>)
+
+namespace {
+
+// The entries of the menu that `open` pops up: command ids ("-" for a
+// separator), with "!" in front of the disabled ones.
+QStringList menuEntries(const std::function<void()> &open)
+{
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            entries << "no menu";
+            return;
+        }
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                entries << "-";
+            else
+                entries << (action->isEnabled() ? "" : "!") + action->property("ID").toString();
+        }
+        menu->close();
+    });
+    open();
+    return entries;
+}
+
+template<class Panel>
+QStringList contextMenu(int slides, int current, int clickedRow, bool realClick = false)
+{
+    PanelFixture<Panel> f(slides);
+    f.load();
+    if (!f.show())
+        return {"not shown"};
+    f.panel->setActiveByIndex(current);
+    QWidget *viewport = f.list()->viewport();
+    const QRect last = f.list()->visualItemRect(f.list()->item(slides - 1));
+    const QPoint at = clickedRow >= 0 ? f.list()->visualItemRect(f.list()->item(clickedRow)).center()
+                                      : QPoint(last.center().x(), last.bottom() + 20);
+    QCursor::setPos(viewport->mapToGlobal(at));
+    return menuEntries([&] {
+        if (realClick) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+            QCoreApplication::sendEvent(viewport, &event);
+        } else {
+            f.panel->on_myTListWidget_customContextMenuRequested(at);
+        }
+    });
+}
+
+template<class Panel>
+bool pasteEnabled(const QString &clipboard)
+{
+    PanelFixture<Panel> f(3);
+    f.load();
+    if (!f.show())
+        return false;
+    QApplication::clipboard()->setText(clipboard);
+    const QStringList entries = contextMenu<Panel>(3, 0, 1);
+    return entries.contains("ID_SLIDE_PASTE");
+}
+
+// Translates the add-page key and the slide commands' keys into words.
+class WordsTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        static const QHash<QString, QString> words{{"ID_SLIDE_FILE_NEW", "New page"}, {"ID_SLIDE_COPY", "Copy"}};
+        return words.value(QString::fromLatin1(source));
+    }
+};
+
+} // namespace
+
+class tst_LmThumbnailPanel : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void contextMenu_data();
+    void contextMenu();
+    void contextMenuKeepsTheSelection();
+    void pasteDetection_data();
+    void pasteDetection();
+    void currentAndSelectionReachTheCommands();
+    void bCmdTellsUserFromHost();
+    void loadSizes_data();
+    void loadSizes();
+    void emptyPresentation();
+    void proportionChanges();
+    void missingCommandsAreSkipped();
+    void addButtonAndTranslation();
+    void slidesArriveLoaded();
+    void setActiveByIndexModifiers();
+};
+
+void tst_LmThumbnailPanel::cleanup()
+{
+    qApp->setProperty("scalefactor", QVariant());
+    qApp->setProperty("frameProportion", QVariant());
+}
+
+void tst_LmThumbnailPanel::contextMenu_data()
+{
+    QTest::addColumn<bool>("onDemand");
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("clicked"); // -1: below the last row
+    QTest::addColumn<bool>("realClick");
+    QTest::addColumn<QStringList>("entries");
+
+    const QString paste = "!ID_SLIDE_PASTE"; // the clipboard holds no slides here
+    auto full = [&](bool up, bool down) {
+        return QStringList{"ID_LM_SLIDER_NEW_PAGE", "ID_SLIDE_COPY", "ID_SLIDE_CUT", paste, "ID_SLIDE_DELETE", "-",
+                           QString(up ? "" : "!") + "ID_SLIDE_UP", QString(down ? "" : "!") + "ID_SLIDE_DOWN",
+                           QString(up ? "" : "!") + "ID_SLIDE_TOP", QString(down ? "" : "!") + "ID_SLIDE_BOTTOM"};
+    };
+    // The on-demand panel judges the move entries by the current row, the
+    // other panel by the row clicked.
+    QTest::newRow("panel: current first, clicked 3") << true << 5 << 0 << 3 << false << full(false, true);
+    QTest::newRow("panel: current last, clicked 1") << true << 5 << 4 << 1 << false << full(true, false);
+    QTest::newRow("panel: right-click on a picture") << true << 5 << 2 << 3 << true << full(true, true);
+    QTest::newRow("panel: one slide") << true << 1 << 0 << 0 << false << full(false, false);
+    QTest::newRow("panel: below the rows") << true << 5 << 2 << -1 << false
+                                           << QStringList{"ID_LM_SLIDER_NEW_PAGE", paste};
+    QTest::newRow("widget: current first, clicked 3") << false << 5 << 0 << 3 << false << full(true, true);
+    QTest::newRow("widget: clicked first") << false << 5 << 3 << 0 << false << full(false, true);
+    QTest::newRow("widget: clicked last, real click") << false << 5 << 0 << 4 << true << full(true, false);
+    QTest::newRow("widget: one slide") << false << 1 << 0 << 0 << false << full(false, false);
+    QTest::newRow("widget: below the rows") << false << 5 << 2 << -1 << true
+                                            << QStringList{"ID_LM_SLIDER_NEW_PAGE", paste};
+}
+
+void tst_LmThumbnailPanel::contextMenu()
+{
+    QFETCH(bool, onDemand);
+    QFETCH(int, slides);
+    QFETCH(int, current);
+    QFETCH(int, clicked);
+    QFETCH(bool, realClick);
+    QFETCH(QStringList, entries);
+    QApplication::clipboard()->setText("plain words");
+    const QStringList shown = onDemand ? ::contextMenu<LmThumbnailPanel>(slides, current, clicked, realClick)
+                                       : ::contextMenu<WidgetThumbnail>(slides, current, clicked, realClick);
+    QCOMPARE(shown, entries);
+}
+
+void tst_LmThumbnailPanel::contextMenuKeepsTheSelection()
+{
+    PanelFixture<LmThumbnailPanel> f(5);
+    f.load();
+    QVERIFY(f.show());
+    QVERIFY(f.list()->getNeedHandlerLoseFoucs());
+    menuEntries([&] { f.panel->on_myTListWidget_customContextMenuRequested(f.list()->visualItemRect(f.list()->item(1)).center()); });
+    QVERIFY(!f.list()->getNeedHandlerLoseFoucs());
+}
+
+void tst_LmThumbnailPanel::pasteDetection_data()
+{
+    QTest::addColumn<bool>("onDemand");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("panel: JSON type in capitals") << true << R"({"type":"VQZSLIDE-copy","rows":[1]})" << true;
+    QTest::newRow("panel: JSON type, lower case") << true << R"({"type":"vqzslides"})" << true;
+    QTest::newRow("panel: the word as plain text") << true << "vqzslide" << false;
+    QTest::newRow("panel: JSON without type") << true << R"({"kind":"vqzslide"})" << false;
+    QTest::newRow("panel: JSON of another type") << true << R"({"type":"image"})" << false;
+    QTest::newRow("panel: empty") << true << "" << false;
+    QTest::newRow("widget: text in capitals") << false << "VQZSLIDE:{\"rows\":[1]}" << true;
+    QTest::newRow("widget: the word alone") << false << "vqzslide" << true;
+    QTest::newRow("widget: JSON naming it") << false << R"({"type":"vqzslide"})" << false;
+    QTest::newRow("widget: other text") << false << "slides" << false;
+}
+
+void tst_LmThumbnailPanel::pasteDetection()
+{
+    QFETCH(bool, onDemand);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, enabled);
+    QCOMPARE(onDemand ? pasteEnabled<LmThumbnailPanel>(clipboard) : pasteEnabled<WidgetThumbnail>(clipboard), enabled);
+}
+
+void tst_LmThumbnailPanel::currentAndSelectionReachTheCommands()
+{
+    PanelFixture<LmThumbnailPanel> f(6);
+    f.load();
+    QVERIFY(f.show());
+    QSignalSpy selections(f.panel, &LmThumbnailPanel::SelectChanged);
+    f.panel->setActiveByIndex(1);
+    f.list()->setCurrentRow(3, QItemSelectionModel::Select);
+    QVERIFY(selections.count() >= 1);
+    const QJsonArray expected{1, 3};
+    for (const char *id : {"ID_SLIDE_DELETE", "ID_SLIDE_COPY", "ID_SLIDE_CUT", "ID_SLIDE_UP", "ID_SLIDE_DOWN",
+                           "ID_SLIDE_TOP", "ID_SLIDE_BOTTOM"})
+        QCOMPARE(f.action(id)->property("sel").toJsonArray(), expected);
+    QCOMPARE(f.action("ID_SLIDE_PASTE")->property("cur").toInt(), 3);
+    QVERIFY(!f.action("ID_SLIDE_PASTE")->property("sel").isValid());
+}
+
+void tst_LmThumbnailPanel::bCmdTellsUserFromHost()
+{
+    PanelFixture<LmThumbnailPanel> f(4);
+    QSignalSpy current(f.panel, &LmThumbnailPanel::currentChanged);
+    f.load();
+    // The load's first report, then setActiveByIndex(0) changes nothing more.
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.takeFirst(), QVariantList({0, false}));
+    QVERIFY(f.show());
+
+    QTest::mouseClick(f.list()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.list()->visualItemRect(f.list()->item(2)).center());
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.takeFirst(), QVariantList({2, true}));
+
+    f.presentation.insertSlide(3);
+    f.panel->slotPresentationChanged(1, {3});
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.takeFirst(), QVariantList({3, false}));
+    QCOMPARE(f.action("ID_SLIDE_PASTE")->property("cur").toInt(), 3);
+}
+
+void tst_LmThumbnailPanel::loadSizes_data()
+{
+    QTest::addColumn<bool>("onDemand");
+    QTest::addColumn<QString>("proportion");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<int>("widgetHeight");
+    QTest::newRow("panel 16:9") << true << "16:9" << 84 << 88;
+    QTest::newRow("panel 16:10") << true << "16:10" << 91 << 96;
+    QTest::newRow("panel 4:3") << true << "4:3" << 105 << 110;
+    // The other panel reads the application's proportion and knows only 4:3.
+    QTest::newRow("widget 16:10") << false << "16:10" << 84 << 88;
+    QTest::newRow("widget 4:3") << false << "4:3" << 105 << 110;
+}
+
+void tst_LmThumbnailPanel::loadSizes()
+{
+    QFETCH(bool, onDemand);
+    QFETCH(QString, proportion);
+    QFETCH(int, rowHeight);
+    QFETCH(int, widgetHeight);
+    qApp->setProperty("frameProportion", proportion);
+    auto check = [&](auto &f) {
+        f.load();
+        QCOMPARE(f.list()->count(), 3);
+        QCOMPARE(f.list()->item(2)->sizeHint(), QSize(164, rowHeight));
+        QCOMPARE(f.list()->thumbnailAt(2)->height(), widgetHeight);
+        QCOMPARE(f.list()->currentRow(), 0);
+    };
+    if (onDemand) {
+        PanelFixture<LmThumbnailPanel> f(3, proportion);
+        check(f);
+    } else {
+        PanelFixture<WidgetThumbnail> f(3, proportion);
+        check(f);
+    }
+}
+
+void tst_LmThumbnailPanel::emptyPresentation()
+{
+    PanelFixture<LmThumbnailPanel> f(0);
+    QSignalSpy current(f.panel, &LmThumbnailPanel::currentChanged);
+    QSignalSpy selections(f.panel, &LmThumbnailPanel::SelectChanged);
+    f.load();
+    QCOMPARE(f.list()->count(), 0);
+    QCOMPARE(f.list()->currentRow(), -1);
+    QCOMPARE(current.count(), 0);
+    QCOMPARE(selections.count(), 0);
+}
+
+void tst_LmThumbnailPanel::proportionChanges()
+{
+    PanelFixture<LmThumbnailPanel> f(3);
+    f.panel->propertyChanged("4:3"); // no rows yet: nothing
+    f.load();
+    QCOMPARE(f.list()->addScale(), 1.0f);
+    f.panel->propertyChanged("4:3");
+    QCOMPARE(f.list()->addScale(), 1.3333334f);
+    QCOMPARE(f.list()->item(1)->sizeHint(), QSize(164, 110));
+    QCOMPARE(f.list()->thumbnailAt(1)->height(), 110);
+    f.panel->propertyChanged("16:10");
+    QCOMPARE(f.list()->item(1)->sizeHint(), QSize(164, 96));
+
+    PanelFixture<WidgetThumbnail> w(2);
+    w.panel->propertyChanged("4:3"); // runs on an empty panel too
+    QCOMPARE(w.list()->addScale(), 1.3333334f);
+    w.panel->propertyChanged("16:10");
+    QCOMPARE(w.list()->addScale(), 1.0f);
+}
+
+void tst_LmThumbnailPanel::missingCommandsAreSkipped()
+{
+    PanelFixture<LmThumbnailPanel> f(3, "16:9", {}, {"ID_SLIDE_DELETE", "ID_SLIDE_PASTE"});
+    f.load();
+    QVERIFY(f.show());
+    f.panel->addButton()->click();
+    f.list()->setCurrentRow(1, QItemSelectionModel::Select);
+    QCOMPARE(f.action("ID_SLIDE_DELETE")->property("sel").toJsonArray(), QJsonArray({0, 1}));
+    const QStringList entries =
+        menuEntries([&] { f.panel->on_myTListWidget_customContextMenuRequested(f.list()->visualItemRect(f.list()->item(1)).center()); });
+    QCOMPARE(entries, QStringList({"!ID_SLIDE_PASTE", "ID_SLIDE_DELETE", "-"}));
+}
+
+void tst_LmThumbnailPanel::addButtonAndTranslation()
+{
+    PanelFixture<LmThumbnailPanel> f(2);
+    PanelFixture<WidgetThumbnail> w(2);
+    f.load();
+    QToolButton *button = f.panel->addButton();
+    QCOMPARE(button->size(), QSize(164, 36));
+    QCOMPARE(button->text(), QStringLiteral("ID_SLIDE_FILE_NEW").left(button->text().size())); // elided key
+    button->click();
+    QCOMPARE(f.registry.action("ID_LM_SLIDER_NEW_PAGE")->calls.size(), 1);
+    QCOMPARE(f.registry.action("ID_LM_SLIDER_NEW_PAGE")->calls.first().kind, QStringLiteral("execute()"));
+
+    WordsTranslator words;
+    QCoreApplication::installTranslator(&words);
+    QTRY_COMPARE(button->text(), QStringLiteral("New page"));
+    QCOMPARE(w.panel->addButton()->text(), QStringLiteral("New page"));
+    // Only the on-demand panel relabels the commands.
+    QCOMPARE(f.action("ID_SLIDE_COPY")->text(), QStringLiteral("Copy"));
+    QCOMPARE(w.action("ID_SLIDE_COPY")->text(), QStringLiteral("ID_SLIDE_COPY"));
+    QCoreApplication::removeTranslator(&words);
+}
+
+void tst_LmThumbnailPanel::slidesArriveLoaded()
+{
+    PanelFixture<LmThumbnailPanel> f(8, "16:9", {1, 6});
+    f.load();
+    QVERIFY(f.show());
+    auto *list = static_cast<LmThumbnailListWidget *>(f.list());
+    QVERIFY(!list->itemAt(1)->isLoaded());
+    QSignalSpy requests(f.panel, &LmThumbnailPanel::signalGetSlide);
+    Q_EMIT list->verticalScrollBar()->sliderReleased();
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests.first().first().toStringList().first(), QStringLiteral("S2"));
+
+    f.presentation.slide(1)->loaded = true;
+    f.panel->slotSlideLoaded(f.presentation.slide(1));
+    QVERIFY(list->itemAt(1)->isLoaded());
+    FakeSlide stranger("X", QRectF(0, 0, 10, 10));
+    f.panel->slotSlideLoaded(&stranger); // not in the presentation: nothing
+    QVERIFY(!list->itemAt(6)->isLoaded());
+}
+
+void tst_LmThumbnailPanel::setActiveByIndexModifiers()
+{
+    PanelFixture<LmThumbnailPanel> f(5);
+    f.load();
+    QVERIFY(f.show());
+    f.panel->setActiveByIndex(1);
+    // A ctrl-press with the left button held, as during a ctrl-click.
+    QTest::mousePress(f.panel->addButton(), Qt::LeftButton, Qt::ControlModifier);
+    if (QApplication::mouseButtons() != Qt::LeftButton || QApplication::keyboardModifiers() != Qt::ControlModifier)
+        QSKIP("this platform does not report synthetic button state");
+    f.panel->setActiveByIndex(2);
+    QTest::mouseRelease(f.panel->addButton(), Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(f.list()->getSelections(), QVector<int>({1, 2}));
+}
+
+QTEST_MAIN(tst_LmThumbnailPanel)
+#include "tst_lmthumbnailpanel.moc"
