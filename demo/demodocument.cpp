@@ -56,7 +56,21 @@ ILmPresentation *DemoDocument::getPresentation()
 
 bool DemoDocument::isPartialLoad()
 {
-    return false;
+    return m_partialLoad;
+}
+
+void DemoDocument::setPartialLoad(bool partial)
+{
+    m_partialLoad = partial;
+}
+
+DemoSlide *DemoDocument::slideById(const QString &id) const
+{
+    for (DemoSlide *s : m_slides) {
+        if (s->getSlideId() == id)
+            return s;
+    }
+    return nullptr;
 }
 
 void DemoDocument::moveSlides(QVector<int> rows, int destinationRow)

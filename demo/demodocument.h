@@ -31,6 +31,9 @@ public:
     bool isPartialLoad() override;
 
     DemoSlide *slide(int index) const;
+    DemoSlide *slideById(const QString &id) const;
+    // On-demand documents build a slide's content only when it is asked for.
+    void setPartialLoad(bool partial);
     // Appends without notice, for building a document before it is shown.
     DemoSlide *appendSlide();
     DemoSlide *insertSlide(int index);
@@ -47,5 +50,6 @@ private:
     QVector<DemoSlide *> m_slides;
     QString m_frameProportion = QStringLiteral("16:9");
     QString m_title;
+    bool m_partialLoad = false;
     int m_nextId = 1;
 };

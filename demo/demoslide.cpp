@@ -27,3 +27,6 @@ QString DemoSlide::getSlideId() { return m_id; }
 QString DemoSlide::getTransitionEffect() { return m_effect; }
 void DemoSlide::setLoaded(bool loaded) { m_loaded = loaded; }
 void DemoSlide::setTransitionEffect(const QString &effect) { m_effect = effect; }
+
+int DemoSlide::lessonPage() const { return m_lessonPage; }
+void DemoSlide::setLessonPage(int page) { m_lessonPage = page; }

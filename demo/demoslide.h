@@ -20,8 +20,12 @@ public:
 
     void setLoaded(bool loaded);
     void setTransitionEffect(const QString &effect);
+    // The page of the sample lesson this slide shows once it is built.
+    int lessonPage() const;
+    void setLessonPage(int page);
 
 private:
+    int m_lessonPage = 1;
     QString m_id;
     QString m_effect = QStringLiteral("EFFECT_NO");
     bool m_loaded = true;

@@ -5,98 +5,256 @@
 #include "democonfigstore.h"
 #include "demodocument.h"
 #include "demoslide.h"
-#include "lmthumbnaillist.h"
+#include "lmthumbnaillistbase.h"
+#include "lmthumbnailpanel.h"
 #include "samplepresentation.h"
+#include "widgetthumbnail.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
-#include <numeric>
+namespace {
+// What the demo writes to the clipboard for copied slides: the on-demand
+// navigator recognises the JSON's "type", the other one the text's start.
+const QString clipboardType = QStringLiteral("vqzslide/demo");
+const QString clipboardPrefix = QStringLiteral("vqzslide:");
+} // namespace
 
-DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, QWidget *parent)
+DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigator navigator, QWidget *parent)
     : QMainWindow(parent)
     , m_document(document)
     , m_config(config)
     , m_commands(new DemoCommandRegistry(this))
-    , m_navigator(new LmThumbnailList())
     , m_canvas(new DemoCanvas(document))
     , m_status(new QLabel())
 {
     setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(document->title()));
 
     auto *central = new QWidget(this);
-    auto *layout = new QHBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_navigator);
-    layout->addWidget(m_canvas, 1);
+    m_layout = new QHBoxLayout(central);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(m_canvas, 1);
     setCentralWidget(central);
     statusBar()->addWidget(m_status, 1);
 
-    // The list is as wide as its rows: the host keeps it from scrolling sideways.
-    m_navigator->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_navigator->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_navigator->setFrameShape(QFrame::NoFrame);
-    m_navigator->init();
-    m_navigator->setPresentation(m_document);
-
-    connect(m_document, &DemoDocument::presentationChanged, m_navigator, &LmThumbnailList::slotPresentationChanged);
-    connect(m_navigator, &LmThumbnailList::currentChanged, m_canvas, &DemoCanvas::showSlide);
-    auto describeSelection = [this] {
-        const int n = m_navigator->getSelections().size();
-        showStatus(n > 1 ? tr("%1 pages selected").arg(n)
-                         : tr("Page %1 of %2").arg(m_navigator->currentRow() + 1).arg(m_document->getSlideCount()));
-    };
-    connect(m_navigator, &LmThumbnailList::SelectChanged, this, describeSelection);
-    connect(m_navigator, &LmThumbnailList::currentChanged, this, describeSelection);
     connect(m_commands, &DemoCommandRegistry::commandExecuted, this,
-            [this](const QString &id) { showStatus(tr("Ran %1").arg(m_commands->command(id)->getQAction()->text())); });
+            [this](const QString &id) { showStatus(tr("Ran “%1”").arg(m_commands->command(id)->getQAction()->text())); });
 
     registerCommands();
     buildMenus();
-    loadDocument();
+    setNavigator(navigator);
 }
 
 DemoWindow::~DemoWindow() = default;
 
-LmThumbnailList *DemoWindow::navigator() const { return m_navigator; }
+DemoWindow::Navigator DemoWindow::navigatorKind() const { return m_kind; }
 DemoCanvas *DemoWindow::canvas() const { return m_canvas; }
 DemoDocument *DemoWindow::document() const { return m_document; }
 DemoCommandRegistry *DemoWindow::commands() const { return m_commands; }
 
-void DemoWindow::loadDocument()
+LmThumbnailPanelBase *DemoWindow::navigatorPanel() const
 {
-    QVector<int> rows(m_document->getSlideCount());
-    std::iota(rows.begin(), rows.end(), 0);
-    m_navigator->slotPresentationChanged(1, rows);
-    m_navigator->slotPresentationChanged(3, rows);
-    m_navigator->setCurrentRow(0);
+    if (m_kind == Navigator::OnDemand)
+        return m_onDemand.data();
+    return m_fullyLoaded.data();
+}
+
+LmThumbnailListBase *DemoWindow::navigator() const
+{
+    LmThumbnailPanelBase *panel = navigatorPanel();
+    return panel ? panel->thumbnailList() : nullptr;
+}
+
+void DemoWindow::setNavigator(Navigator navigator)
+{
+    delete m_onDemand;
+    delete m_fullyLoaded;
+    m_kind = navigator;
+
+    if (navigator == Navigator::OnDemand) {
+        m_document->setPartialLoad(true);
+        auto *panel = new LmThumbnailPanel();
+        m_onDemand = panel;
+        panel->setActionsManager(m_commands);
+        panel->setPresentation(m_document);
+        panel->setPresentationData(m_document);
+        panel->init();
+        connect(m_document, &DemoDocument::presentationChanged, panel, &LmThumbnailPanel::slotPresentationChanged);
+        connect(panel, &LmThumbnailPanel::currentChanged, m_canvas, [this](int row) {
+            m_canvas->showSlide(row);
+            describeSelection();
+        });
+        connect(panel, &LmThumbnailPanel::SelectChanged, this, &DemoWindow::describeSelection);
+        connect(panel, &LmThumbnailPanel::signalGetSlide, this, &DemoWindow::buildRequestedSlides);
+        m_layout->insertWidget(0, panel);
+        panel->loadPresentationData();
+    } else {
+        // This navigator asks for nothing: the host builds every slide in the
+        // background and the panel's passes pick up the transition marks.
+        m_document->setPartialLoad(false);
+        auto *panel = new WidgetThumbnail();
+        m_fullyLoaded = panel;
+        panel->setActionsManager(m_commands);
+        panel->setPresentation(m_document);
+        panel->init();
+        connect(m_document, &DemoDocument::presentationChanged, panel, &WidgetThumbnail::slotPresentationChanged);
+        connect(panel, &WidgetThumbnail::currentChanged, m_canvas, [this](int row) {
+            m_canvas->showSlide(row);
+            describeSelection();
+        });
+        connect(panel, &WidgetThumbnail::SelectChanged, this, &DemoWindow::describeSelection);
+        m_layout->insertWidget(0, panel);
+        qApp->setProperty("frameProportion", m_document->getFrameProportion());
+        panel->slotPresentationLoaded(0);
+        buildRemainingSlides();
+    }
+    m_canvas->showSlide(0);
+    if (m_navigatorChoice)
+        m_navigatorChoice->actions().at(navigator == Navigator::OnDemand ? 0 : 1)->setChecked(true);
+}
+
+void DemoWindow::buildRequestedSlides(const QStringList &ids)
+{
+    showStatus(tr("Building %n page(s)…", nullptr, ids.size()));
+    QTimer::singleShot(slideBuildDelay, this, [this, ids] {
+        for (const QString &id : ids) {
+            DemoSlide *slide = m_document->slideById(id);
+            if (!slide || slide->isLoaded())
+                continue;
+            SamplePresentation::ensureBuilt(slide);
+            if (m_onDemand)
+                m_onDemand->slotSlideLoaded(slide);
+        }
+        describeSelection();
+    });
+}
+
+void DemoWindow::buildRemainingSlides()
+{
+    for (int i = 0; i < m_document->getSlideCount(); ++i) {
+        DemoSlide *slide = m_document->slide(i);
+        if (!slide->isLoaded()) {
+            SamplePresentation::ensureBuilt(slide);
+            // One slide per event keeps the window responsive on long decks.
+            QTimer::singleShot(0, this, &DemoWindow::buildRemainingSlides);
+            return;
+        }
+    }
+}
+
+QVector<int> DemoWindow::selectedRows(const char *commandId) const
+{
+    QVector<int> rows;
+    const QJsonArray sel = m_commands->command(QString::fromLatin1(commandId))->getQAction()->property("sel").toJsonArray();
+    for (const QJsonValue &row : sel)
+        rows.append(row.toInt());
+    if (rows.isEmpty() && navigator())
+        rows = navigator()->getSelections();
+    return rows;
+}
+
+int DemoWindow::currentRow() const
+{
+    return m_canvas->currentRow();
+}
+
+void DemoWindow::copySlides(const QVector<int> &rows)
+{
+    QJsonArray ids;
+    for (int row : rows) {
+        if (DemoSlide *slide = m_document->slide(row))
+            ids.append(slide->getSlideId());
+    }
+    const QJsonObject copied{{QStringLiteral("type"), clipboardType}, {QStringLiteral("slides"), ids}};
+    const QString json = QString::fromUtf8(QJsonDocument(copied).toJson(QJsonDocument::Compact));
+    QApplication::clipboard()->setText(m_kind == Navigator::OnDemand ? json : clipboardPrefix + json);
+}
+
+void DemoWindow::pasteSlides(int after)
+{
+    QString text = QApplication::clipboard()->text();
+    if (text.startsWith(clipboardPrefix))
+        text = text.mid(clipboardPrefix.size());
+    const QJsonObject copied = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (!copied.value(QStringLiteral("type")).toString().startsWith(QLatin1String("vqzslide"))) {
+        showStatus(tr("The clipboard holds no pages to paste."));
+        return;
+    }
+    int at = after + 1;
+    int pasted = 0;
+    for (const QJsonValue &id : copied.value(QStringLiteral("slides")).toArray()) {
+        if (DemoSlide *source = m_document->slideById(id.toString())) {
+            SamplePresentation::insertCopy(m_document, at++, source);
+            ++pasted;
+        }
+    }
+    if (pasted == 0)
+        showStatus(tr("The copied pages are no longer in this lesson."));
 }
 
 void DemoWindow::registerCommands()
 {
-    m_commands->add(QStringLiteral("ID_SLIDE_NEW"), tr("New page"), [this](const QJsonObject &) {
-        const int at = m_navigator->currentRow() + 1;
-        SamplePresentation::drawPage(m_document->insertSlide(at), at + 1);
+    auto label = [](const char *id) { return QCoreApplication::translate("DemoWindow", id); };
+    m_commands->add(QStringLiteral("ID_LM_SLIDER_NEW_PAGE"), label("ID_LM_SLIDER_NEW_PAGE"), [this](const QJsonObject &) {
+        const int at = currentRow() + 1;
+        SamplePresentation::insertPage(m_document, at, at + 1);
     });
-    m_commands->add(QStringLiteral("ID_SLIDE_DELETE"), tr("Delete pages"),
-                    [this](const QJsonObject &) { m_document->removeSlides(m_navigator->getSelections()); });
-    m_commands->add(QStringLiteral("ID_SLIDE_UP"), tr("Move up"), [this](const QJsonObject &) {
-        const QVector<int> rows = m_navigator->getSelections();
+    m_commands->add(QStringLiteral("ID_SLIDE_COPY"), label("ID_SLIDE_COPY"),
+                    [this](const QJsonObject &) { copySlides(selectedRows("ID_SLIDE_COPY")); });
+    m_commands->add(QStringLiteral("ID_SLIDE_CUT"), label("ID_SLIDE_CUT"), [this](const QJsonObject &) {
+        const QVector<int> rows = selectedRows("ID_SLIDE_CUT");
+        if (rows.size() >= m_document->getSlideCount()) {
+            showStatus(tr("A lesson keeps at least one page: copy instead."));
+            return;
+        }
+        copySlides(rows);
+        m_document->removeSlides(rows);
+    });
+    m_commands->add(QStringLiteral("ID_SLIDE_PASTE"), label("ID_SLIDE_PASTE"), [this](const QJsonObject &) {
+        const QVariant cur = m_commands->command(QStringLiteral("ID_SLIDE_PASTE"))->getQAction()->property("cur");
+        pasteSlides(cur.isValid() ? cur.toInt() : currentRow());
+    });
+    m_commands->add(QStringLiteral("ID_SLIDE_DELETE"), label("ID_SLIDE_DELETE"), [this](const QJsonObject &) {
+        const QVector<int> rows = selectedRows("ID_SLIDE_DELETE");
+        if (rows.size() >= m_document->getSlideCount()) {
+            showStatus(tr("A lesson keeps at least one page."));
+            return;
+        }
+        m_document->removeSlides(rows);
+    });
+    m_commands->add(QStringLiteral("ID_SLIDE_UP"), label("ID_SLIDE_UP"), [this](const QJsonObject &) {
+        const QVector<int> rows = selectedRows("ID_SLIDE_UP");
         if (!rows.isEmpty() && rows.first() > 0)
             m_document->moveSlides(rows, rows.first() - 1);
     });
-    m_commands->add(QStringLiteral("ID_SLIDE_DOWN"), tr("Move down"), [this](const QJsonObject &) {
-        const QVector<int> rows = m_navigator->getSelections();
+    m_commands->add(QStringLiteral("ID_SLIDE_DOWN"), label("ID_SLIDE_DOWN"), [this](const QJsonObject &) {
+        const QVector<int> rows = selectedRows("ID_SLIDE_DOWN");
         if (!rows.isEmpty() && rows.last() < m_document->getSlideCount() - 1)
             m_document->moveSlides(rows, rows.last() + 2);
     });
-    m_commands->add(QStringLiteral("ID_SLIDE_EFFECT_TOGGLE"), tr("Toggle fade transition"),
+    m_commands->add(QStringLiteral("ID_SLIDE_TOP"), label("ID_SLIDE_TOP"), [this](const QJsonObject &) {
+        const QVector<int> rows = selectedRows("ID_SLIDE_TOP");
+        if (!rows.isEmpty())
+            m_document->moveSlides(rows, 0);
+    });
+    m_commands->add(QStringLiteral("ID_SLIDE_BOTTOM"), label("ID_SLIDE_BOTTOM"), [this](const QJsonObject &) {
+        const QVector<int> rows = selectedRows("ID_SLIDE_BOTTOM");
+        if (!rows.isEmpty())
+            m_document->moveSlides(rows, m_document->getSlideCount());
+    });
+    m_commands->add(QStringLiteral("ID_SLIDE_EFFECT_TOGGLE"), label("ID_SLIDE_EFFECT_TOGGLE"),
                     [this](const QJsonObject &) {
-                        for (int row : m_navigator->getSelections()) {
+                        for (int row : navigator()->getSelections()) {
                             const bool none = m_document->slide(row)->getTransitionEffect() == "EFFECT_NO";
                             m_document->setTransitionEffect(row, none ? "ID_SLIDE_EFFECT_FADE" : "EFFECT_NO");
                         }
@@ -111,18 +269,50 @@ void DemoWindow::buildMenus()
         const char *id;
         QKeySequence keys;
     } entries[] = {
-        {"ID_SLIDE_NEW", QKeySequence(Qt::CTRL + Qt::Key_M)},
+        {"ID_LM_SLIDER_NEW_PAGE", QKeySequence(Qt::CTRL + Qt::Key_M)},
+        {"ID_SLIDE_COPY", QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_C)},
+        {"ID_SLIDE_CUT", QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_X)},
+        {"ID_SLIDE_PASTE", QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_V)},
         {"ID_SLIDE_DELETE", QKeySequence::Delete},
+        {nullptr, {}},
         {"ID_SLIDE_UP", QKeySequence(Qt::CTRL + Qt::Key_Up)},
         {"ID_SLIDE_DOWN", QKeySequence(Qt::CTRL + Qt::Key_Down)},
+        {"ID_SLIDE_TOP", QKeySequence(Qt::CTRL + Qt::Key_Home)},
+        {"ID_SLIDE_BOTTOM", QKeySequence(Qt::CTRL + Qt::Key_End)},
+        {nullptr, {}},
         {"ID_SLIDE_EFFECT_TOGGLE", QKeySequence(Qt::CTRL + Qt::Key_T)},
     };
     for (const auto &entry : entries) {
+        if (!entry.id) {
+            pages->addSeparator();
+            continue;
+        }
         QAction *action = m_commands->command(QString::fromLatin1(entry.id))->getQAction();
         action->setShortcut(entry.keys);
         pages->addAction(action);
         addAction(action);
     }
+
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    m_navigatorChoice = new QActionGroup(this);
+    QAction *onDemand = view->addAction(tr("Navigator for pages built on demand"));
+    QAction *fullyLoaded = view->addAction(tr("Navigator for fully built lessons"));
+    for (QAction *a : {onDemand, fullyLoaded}) {
+        a->setCheckable(true);
+        m_navigatorChoice->addAction(a);
+    }
+    connect(onDemand, &QAction::triggered, this, [this] { setNavigator(Navigator::OnDemand); });
+    connect(fullyLoaded, &QAction::triggered, this, [this] { setNavigator(Navigator::FullyLoaded); });
+}
+
+void DemoWindow::describeSelection()
+{
+    LmThumbnailListBase *list = navigator();
+    if (!list)
+        return;
+    const int n = list->getSelections().size();
+    showStatus(n > 1 ? tr("%1 pages selected").arg(n)
+                     : tr("Page %1 of %2").arg(list->currentRow() + 1).arg(m_document->getSlideCount()));
 }
 
 void DemoWindow::showStatus(const QString &text)

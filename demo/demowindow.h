@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QVector>
 
 class DemoCanvas;
 class DemoCommandRegistry;
 class DemoConfigStore;
 class DemoDocument;
-class LmThumbnailList;
+class LmThumbnailListBase;
+class LmThumbnailPanel;
+class LmThumbnailPanelBase;
+class QActionGroup;
+class QHBoxLayout;
 class QLabel;
+class WidgetThumbnail;
 
 // The lesson-preparation window of the demo host: the module's navigator
 // beside the canvas, wired to a real document and command registry.
@@ -15,24 +22,43 @@ class DemoWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    DemoWindow(DemoDocument *document, DemoConfigStore *config, QWidget *parent = nullptr);
+    enum class Navigator { OnDemand, FullyLoaded };
+
+    DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigator navigator, QWidget *parent = nullptr);
     ~DemoWindow() override;
 
-    LmThumbnailList *navigator() const;
+    void setNavigator(Navigator navigator);
+    Navigator navigatorKind() const;
+    LmThumbnailPanelBase *navigatorPanel() const;
+    LmThumbnailListBase *navigator() const;
     DemoCanvas *canvas() const;
     DemoDocument *document() const;
     DemoCommandRegistry *commands() const;
 
+    // How long the demo host takes to build a slide that was asked for.
+    static constexpr int slideBuildDelay = 150;
+
 private:
     void registerCommands();
     void buildMenus();
-    void loadDocument();
     void showStatus(const QString &text);
+    void describeSelection();
+    void buildRequestedSlides(const QStringList &ids);
+    void buildRemainingSlides();
+    // The rows a command acts on: "sel" on its action, else the navigator's.
+    QVector<int> selectedRows(const char *commandId) const;
+    int currentRow() const;
+    void copySlides(const QVector<int> &rows);
+    void pasteSlides(int after);
 
     DemoDocument *m_document;
     DemoConfigStore *m_config;
     DemoCommandRegistry *m_commands;
-    LmThumbnailList *m_navigator;
     DemoCanvas *m_canvas;
     QLabel *m_status;
+    QHBoxLayout *m_layout = nullptr;
+    QActionGroup *m_navigatorChoice = nullptr;
+    Navigator m_kind = Navigator::OnDemand;
+    QPointer<LmThumbnailPanel> m_onDemand;
+    QPointer<WidgetThumbnail> m_fullyLoaded;
 };

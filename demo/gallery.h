@@ -7,6 +7,7 @@
 #include <functional>
 
 class DemoWindow;
+class QPixmap;
 class QWidget;
 
 // Walks through the demo window's views the way a teacher would, using
@@ -25,6 +26,10 @@ private:
     void addStep(const QString &what, std::function<void()> step);
     void runNext();
     void shoot(QWidget *widget, const QString &name);
+    void shootScreen(const QString &name);
+    void save(const QPixmap &picture, const QString &name);
+    // Right-clicks at `at`, photographs the menu that opens, and closes it.
+    void showContextMenu(QWidget *viewport, QPoint at, const QString &name);
     // Presses on `from`, drags through Qt's drag loop and lets go on `to`.
     void dragAndDrop(QWidget *viewport, QPoint from, QPoint to);
 

@@ -2,6 +2,7 @@
 #include "demodocument.h"
 #include "demowindow.h"
 #include "gallery.h"
+#include "demotranslator.h"
 #include "samplepresentation.h"
 
 #include <QApplication>
@@ -31,7 +32,12 @@ int main(int argc, char *argv[])
                                          QStringLiteral("factor"), QStringLiteral("1.0"));
     const QCommandLineOption configOption(QStringLiteral("config"), QStringLiteral("Settings file to use."),
                                           QStringLiteral("file"));
-    parser.addOptions({galleryOption, slidesOption, scaleOption, configOption});
+    const QCommandLineOption navigatorOption(
+        QStringLiteral("navigator"),
+        QStringLiteral("Slide navigator: \"on-demand\" (pages built as they scroll into view, the default) or "
+                       "\"fully-loaded\"."),
+        QStringLiteral("kind"), QStringLiteral("on-demand"));
+    parser.addOptions({galleryOption, slidesOption, scaleOption, configOption, navigatorOption});
     parser.process(app);
 
     bool ok = false;
@@ -45,6 +51,18 @@ int main(int argc, char *argv[])
         qCritical("--scale takes a number from 0.5 to 4, not \"%s\"", qPrintable(parser.value(scaleOption)));
         return 2;
     }
+
+    const QString navigatorName = parser.value(navigatorOption);
+    if (navigatorName != QLatin1String("on-demand") && navigatorName != QLatin1String("fully-loaded")) {
+        qCritical("--navigator takes \"on-demand\" or \"fully-loaded\", not \"%s\"", qPrintable(navigatorName));
+        return 2;
+    }
+    const auto navigator = navigatorName == QLatin1String("on-demand") ? DemoWindow::Navigator::OnDemand
+                                                                       : DemoWindow::Navigator::FullyLoaded;
+
+    DemoTranslator words;
+    if (words.load(QStringLiteral(":/demo/translations/en.json")))
+        QCoreApplication::installTranslator(&words);
 
     // What a real host does before it creates any widget of the module.
     app.setProperty("scalefactor", scale);
@@ -62,9 +80,10 @@ int main(int argc, char *argv[])
     DemoConfigStore config(configFile);
 
     DemoDocument document;
-    SamplePresentation::build(&document, slides);
+    // Like a real host, build the first pages at once and the rest later.
+    SamplePresentation::build(&document, slides, 8);
 
-    DemoWindow window(&document, &config);
+    DemoWindow window(&document, &config, navigator);
     window.resize(1280, 800);
 
     if (gallery) {

@@ -169,14 +169,48 @@ void SamplePresentation::drawPage(DemoSlide *slide, int number)
     }
 }
 
-void SamplePresentation::build(DemoDocument *document, int slideCount)
+void SamplePresentation::build(DemoDocument *document, int slideCount, int builtPages)
 {
     document->setTitle(QStringLiteral("The Water Cycle"));
     for (int i = 1; i <= slideCount; ++i) {
         DemoSlide *slide = document->appendSlide();
-        drawPage(slide, i);
+        slide->setLessonPage(i);
+        slide->setLoaded(false);
         // A few pages come with transitions, so the navigator shows its marks.
         if (i % 4 == 3)
             slide->setTransitionEffect(QStringLiteral("ID_SLIDE_EFFECT_FADE"));
+        if (builtPages < 0 || i <= builtPages)
+            ensureBuilt(slide);
     }
+}
+
+void SamplePresentation::ensureBuilt(DemoSlide *slide)
+{
+    if (slide->isLoaded())
+        return;
+    drawPage(slide, slide->lessonPage());
+    slide->setLoaded(true);
+}
+
+DemoSlide *SamplePresentation::insertPage(DemoDocument *document, int index, int number)
+{
+    DemoSlide *slide = document->insertSlide(index);
+    slide->setLessonPage(number);
+    drawPage(slide, number);
+    return slide;
+}
+
+DemoSlide *SamplePresentation::insertCopy(DemoDocument *document, int index, DemoSlide *source)
+{
+    ensureBuilt(source);
+    DemoSlide *copy = document->insertSlide(index);
+    copy->setLessonPage(source->lessonPage());
+    drawPage(copy, source->lessonPage());
+    document->setTransitionEffect(document->indexOfSlide(copy), source->getTransitionEffect());
+    // Pages are drawn the same way every time, so items pair up in order.
+    const QList<QGraphicsItem *> from = source->items(Qt::AscendingOrder);
+    const QList<QGraphicsItem *> to = copy->items(Qt::AscendingOrder);
+    for (int i = 0; i < qMin(from.size(), to.size()); ++i)
+        to.at(i)->setPos(from.at(i)->pos());
+    return copy;
 }
