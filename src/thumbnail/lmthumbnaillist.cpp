@@ -13,7 +13,9 @@ LmThumbnailList::~LmThumbnailList() = default;
 
 ThumbnailItem *LmThumbnailList::createThumbnail()
 {
-    return new ThumbnailItem(nullptr, m_scaleFactor, m_addScale, m_presentation);
+    // Born inside the viewport, a row's style sheets are worked out once,
+    // not again when setItemWidget moves it there.
+    return new ThumbnailItem(viewport(), m_scaleFactor, m_addScale, m_presentation);
 }
 
 void LmThumbnailList::on_myTListWidget_currentRowChanged(int currentRow)

@@ -107,12 +107,86 @@ void LmThumbnailListBase::rowsInserted(const QModelIndex &parent, int start, int
     thumbnail->setEffectImages(effectImage, effectHover, effectSelect);
     thumbnail->setFixedSize(rowSize());
     setItemWidget(item(start), thumbnail);
+    // Placed and shown by the next layout if it turns out to be in view.
+    thumbnail->hide();
 
     for (int row = start; row < count(); ++row) {
         if (ThumbnailItem *rowThumbnail = thumbnailAt(row))
             rowThumbnail->setIndex(row);
     }
+    if (m_bulkInsert) {
+        m_bulkFirst = m_bulkFirst < 0 ? start : qMin(m_bulkFirst, start);
+        m_bulkLast = qMax(m_bulkLast, end);
+        return;
+    }
     QListView::rowsInserted(parent, start, end);
+}
+
+void LmThumbnailListBase::updateEditorGeometries()
+{
+    // Qt's version shows every row widget wherever it is; rows out of view
+    // only need their place.
+    if (m_placingRows)
+        return;
+    m_placingRows = true;
+    executeDelayedItemsLayout();
+    const QRect view = viewport()->rect();
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem *rowItem = item(row);
+        QWidget *widget = itemWidget(rowItem);
+        if (!widget)
+            continue;
+        const QRect rect = visualItemRect(rowItem);
+        if (widget->geometry() != rect)
+            widget->setGeometry(rect);
+        const bool inView = rect.intersects(view);
+        if (inView && widget->isHidden())
+            widget->show();
+        else if (!inView && !widget->isHidden())
+            widget->hide();
+    }
+    m_placingRows = false;
+}
+
+void LmThumbnailListBase::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    revealVisibleRows();
+}
+
+void LmThumbnailListBase::revealVisibleRows()
+{
+    QListWidgetItem *top = itemAt(1, 1);
+    if (!top)
+        return;
+    const QRect view = viewport()->rect();
+    for (int row = this->row(top); row < count(); ++row) {
+        QListWidgetItem *rowItem = item(row);
+        const QRect rect = visualItemRect(rowItem);
+        if (!rect.intersects(view))
+            break;
+        QWidget *widget = itemWidget(rowItem);
+        if (widget && widget->isHidden()) {
+            widget->setGeometry(rect);
+            widget->show();
+        }
+    }
+}
+
+void LmThumbnailListBase::beginBulkInsert()
+{
+    m_bulkInsert = true;
+    m_bulkFirst = m_bulkLast = -1;
+    // With a layout pending, new row widgets are placed by that layout.
+    scheduleDelayedItemsLayout();
+}
+
+void LmThumbnailListBase::endBulkInsert()
+{
+    m_bulkInsert = false;
+    if (m_bulkFirst >= 0)
+        QListView::rowsInserted(QModelIndex(), m_bulkFirst, qMin(m_bulkLast, count() - 1));
+    m_bulkFirst = m_bulkLast = -1;
 }
 
 void LmThumbnailListBase::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
@@ -164,11 +238,15 @@ void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex
         break;
     }
     case 1:
+        if (nIndex.size() > 1)
+            beginBulkInsert();
         for (int row : qAsConst(nIndex)) {
             auto *rowItem = new QListWidgetItem();
             rowItem->setSizeHint(rowSize());
             insertItem(row, rowItem);
         }
+        if (nIndex.size() > 1)
+            endBulkInsert();
         if (!nIndex.isEmpty())
             setCurrentRow(nIndex.last(), QItemSelectionModel::ClearAndSelect);
         setFocus(Qt::OtherFocusReason);

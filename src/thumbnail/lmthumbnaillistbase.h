@@ -40,6 +40,11 @@ public:
 
     ThumbnailItem *thumbnailAt(int row) const;
 
+    // Around appending many rows at once: the view lays itself out and
+    // places its row widgets once at the end instead of after every row.
+    void beginBulkInsert();
+    void endBulkInsert();
+
 public Q_SLOTS:
     // nType 0 rearranged, 1 inserted, 2 removed, 3 transition effects changed.
     virtual void slotPresentationChanged(int nType, QVector<int> nIndex);
@@ -60,6 +65,9 @@ protected:
 
     QListWidgetItem *takeItem(int row);
     QSize rowSize() const;
+    // Shows the row widgets that are in view; the others stay hidden, which
+    // keeps long presentations cheap to lay out, renumber and paint.
+    void revealVisibleRows();
 
     void focusOutEvent(QFocusEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -67,6 +75,8 @@ protected:
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateEditorGeometries() override;
 
     ILmPresentation *m_presentation = nullptr;
     double m_scaleFactor = 1.0;
@@ -75,5 +85,9 @@ protected:
     int m_dropRow = -1;
     QVector<int> m_dragRows;
     bool m_isRemove = false;
+    bool m_bulkInsert = false;
+    bool m_placingRows = false;
+    int m_bulkFirst = -1;
+    int m_bulkLast = -1;
     bool m_needHandlerLoseFoucs = true;
 };

@@ -47,7 +47,8 @@ void LmThumbnailListWidget::changeRoveType(QString type)
 
 ThumbnailItem *LmThumbnailListWidget::createThumbnail()
 {
-    return new LmThumbnailItem(nullptr, m_scaleFactor, m_addScale, m_presentation);
+    // Born inside the viewport, as the plain list's rows are.
+    return new LmThumbnailItem(viewport(), m_scaleFactor, m_addScale, m_presentation);
 }
 
 void LmThumbnailListWidget::slotPresentationChanged(int nType, QVector<int> nIndex)

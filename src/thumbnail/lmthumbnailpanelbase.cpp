@@ -37,6 +37,8 @@ const char addButtonStyle[] =
     "#797979; border-radius:2px;color:#00b266}QToolButton:pressed{background-repeat:no;background-image:url(%2);"
     "background-position:left ;border:0px solid #d6d6d6;border-radius:2px;color:#00b266}";
 
+constexpr int postedEventBatch = 32;
+
 } // namespace
 
 LmThumbnailPanelBase::LmThumbnailPanelBase(QWidget *parent)
@@ -166,13 +168,24 @@ void LmThumbnailPanelBase::fillRows(float addScale)
     // them out.
     const QSize hint(static_cast<int>(m_scaleFactor * 164),
                      static_cast<int>(m_scaleFactor * 64 * static_cast<double>(addScale) + 20));
+    m_list->beginBulkInsert();
     for (int i = 0; i < n; ++i) {
         auto *row = new QListWidgetItem();
         row->setSizeHint(hint);
         m_list->insertItem(m_list->count(), row);
         if (m_list->count() == 1)
             m_list->setCurrentRow(0);
+        // Every new widget posts a polish request and every layout change a
+        // layout request, and Qt compares each new request with the whole
+        // queue: delivered in small batches they never pile up into a queue
+        // that every post has to walk. Paint requests wait for the end, when
+        // one paint covers every row in view.
+        if (i % postedEventBatch == postedEventBatch - 1) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
     }
+    m_list->endBulkInsert();
 }
 
 QVector<int> LmThumbnailPanelBase::getCurrent()

@@ -1,0 +1,260 @@
+#include "baselinenavigator.h"
+#include "fakepresentation.h"
+#include "fakepresentationdata.h"
+#include "lmthumbnailpanel.h"
+#include "lmthumbnaillistwidget.h"
+#include "recordingactionsmanager.h"
+#include "testimages.h"
+#include "widgetthumbnail.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+enum class Kind { OnDemandPanel, WidgetPanel, Baseline };
+
+QStringList commandIds()
+{
+    return {"ID_LM_SLIDER_NEW_PAGE", "ID_SLIDE_COPY", "ID_SLIDE_CUT", "ID_SLIDE_PASTE", "ID_SLIDE_DELETE",
+            "ID_SLIDE_UP", "ID_SLIDE_DOWN", "ID_SLIDE_TOP", "ID_SLIDE_BOTTOM"};
+}
+
+// Lets the list lay out and paint what a user would now see.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// One navigator of the given kind in a shown window, on `slides` ordinary
+// host slides (the first `loaded` of them built, the rest still loading).
+struct Navigator
+{
+    Navigator(Kind kind, int slides, int loaded = -1)
+        : kind(kind)
+        , registry(commandIds())
+        , presentation(0)
+        , data(&presentation, true)
+    {
+        for (int i = 0; i < slides; ++i)
+            presentation.insertSlide(i, loaded < 0 || i < loaded);
+        window.resize(200, 800);
+        window.show();
+        QTest::qWaitForWindowExposed(&window);
+        switch (kind) {
+        case Kind::OnDemandPanel:
+            panel = new LmThumbnailPanel(&window);
+            panel->setActionsManager(&registry);
+            panel->setPresentation(&presentation);
+            panel->setPresentationData(&data);
+            panel->init();
+            widget = panel;
+            break;
+        case Kind::WidgetPanel:
+            widgetPanel = new WidgetThumbnail(&window);
+            widgetPanel->setActionsManager(&registry);
+            widgetPanel->setPresentation(&presentation);
+            widgetPanel->init();
+            widget = widgetPanel;
+            break;
+        case Kind::Baseline:
+            baseline = new BaselineNavigator(&presentation, &window);
+            widget = baseline;
+            break;
+        }
+        widget->resize(200, 800);
+        widget->show();
+    }
+
+    void load()
+    {
+        switch (kind) {
+        case Kind::OnDemandPanel: panel->loadPresentationData(); break;
+        case Kind::WidgetPanel: widgetPanel->slotPresentationLoaded(0); break;
+        case Kind::Baseline: baseline->load(); break;
+        }
+        settle();
+    }
+
+    void insertTop()
+    {
+        presentation.insertSlide(0);
+        if (baseline)
+            baseline->insertRow(0);
+        else
+            panelBase()->slotPresentationChanged(1, {0});
+        settle();
+    }
+
+    void removeTop()
+    {
+        presentation.removeSlide(0);
+        if (baseline)
+            baseline->removeRow(0);
+        else
+            panelBase()->slotPresentationChanged(2, {0});
+        settle();
+    }
+
+    LmThumbnailPanelBase *panelBase() const
+    {
+        return panel ? static_cast<LmThumbnailPanelBase *>(panel) : widgetPanel;
+    }
+
+    Kind kind;
+    TestImages images;
+    RecordingActionsManager registry;
+    FakePresentation presentation;
+    FakePresentationData data;
+    QWidget window;
+    QWidget *widget = nullptr;
+    LmThumbnailPanel *panel = nullptr;
+    WidgetThumbnail *widgetPanel = nullptr;
+    BaselineNavigator *baseline = nullptr;
+};
+
+void addKinds(QList<int> sizes, bool withBaseline = true)
+{
+    // QUILLSPAN_BENCH_ROWS=400 measures other sizes, for profiling.
+    if (qEnvironmentVariableIsSet("QUILLSPAN_BENCH_ROWS"))
+        sizes = {qEnvironmentVariableIntValue("QUILLSPAN_BENCH_ROWS")};
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("slides");
+    for (int n : sizes) {
+        QTest::newRow(qPrintable(QStringLiteral("on-demand panel %1").arg(n))) << int(Kind::OnDemandPanel) << n;
+        QTest::newRow(qPrintable(QStringLiteral("widget panel %1").arg(n))) << int(Kind::WidgetPanel) << n;
+        if (withBaseline)
+            QTest::newRow(qPrintable(QStringLiteral("baseline %1").arg(n))) << int(Kind::Baseline) << n;
+    }
+}
+
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+} // namespace
+
+class BenchNavigator : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void load_data() { addKinds({1000, 5000}); }
+    void load();
+    void insertAtTop_data() { addKinds({1000, 5000}); }
+    void insertAtTop();
+    void removeFromTop_data() { addKinds({1000, 5000}); }
+    void removeFromTop();
+    void rearrange_data() { addKinds({1000}, false); }
+    void rearrange();
+    void scrollRelease();
+    void memoryPerRow_data() { addKinds({5000}); }
+    void memoryPerRow();
+    void idleCpu();
+};
+
+void BenchNavigator::load()
+{
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    QBENCHMARK_ONCE {
+        nav.load();
+    }
+}
+
+void BenchNavigator::insertAtTop()
+{
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    nav.load();
+    QBENCHMARK_ONCE {
+        nav.insertTop();
+    }
+}
+
+void BenchNavigator::removeFromTop()
+{
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    nav.load();
+    nav.insertTop();
+    QBENCHMARK_ONCE {
+        nav.removeTop();
+    }
+}
+
+void BenchNavigator::rearrange()
+{
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    nav.load();
+    nav.presentation.applyMove({10, 11}, 500);
+    QBENCHMARK_ONCE {
+        nav.panelBase()->slotPresentationChanged(0, {498, 499});
+        settle();
+    }
+}
+
+void BenchNavigator::scrollRelease()
+{
+    Navigator nav(Kind::OnDemandPanel, 1000, 0);
+    nav.load();
+    QSignalSpy requests(nav.panel, &LmThumbnailPanel::signalGetSlide);
+    QScrollBar *bar = nav.panel->list()->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    settle();
+    QBENCHMARK_ONCE {
+        Q_EMIT bar->sliderReleased();
+    }
+    QCOMPARE(requests.count(), 1);
+}
+
+void BenchNavigator::memoryPerRow()
+{
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    settle();
+    const qint64 before = residentKiB();
+    nav.load();
+    const qint64 after = residentKiB();
+    const double perRow = double(after - before) / slides;
+    qInfo("resident memory: %.1f KiB per row (%lld KiB for %d rows)", perRow, after - before, slides);
+    QTest::setBenchmarkResult(perRow, QTest::BytesAllocated);
+}
+
+void BenchNavigator::idleCpu()
+{
+    // A presentation whose third slide never finishes loading, shown in the
+    // panel that walks the slides in the background.
+    Navigator nav(Kind::WidgetPanel, 200, 2);
+    nav.load();
+    const std::clock_t start = std::clock();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(2000);
+    const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
+    const double share = cpu / (wall.elapsed() / 1000.0);
+    qInfo("idle CPU while a slide never loads: %.1f %% of one core", share * 100);
+    QTest::setBenchmarkResult(share * 100, QTest::WalltimeMilliseconds);
+}
+
+QTEST_MAIN(BenchNavigator)
+#include "bench_navigator.moc"
