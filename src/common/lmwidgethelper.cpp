@@ -6,6 +6,7 @@
 #include "rectangleex.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QPainter>
 #include <QQmlContext>
@@ -41,6 +42,38 @@ QString LmWidgetHelper::iconDirUrl(const QString &searchPathDir)
     if (!url.endsWith(QLatin1Char('/')))
         url += QLatin1Char('/');
     return url;
+}
+
+QString LmWidgetHelper::proportionDisplayForm(const QString &text)
+{
+    QString shown = text;
+    if (shown.contains(QLatin1String("16:9")))
+        shown.replace(QLatin1String("16:9"), QLatin1String("16 : 9"));
+    else if (shown.contains(QLatin1String("4:3")))
+        shown.replace(QLatin1String("4:3"), QLatin1String("4 : 3"));
+    else if (shown.contains(QLatin1String("16:10")))
+        shown.replace(QLatin1String("16:10"), QLatin1String("16 : 10"));
+    return shown;
+}
+
+QString LmWidgetHelper::proportionStoredForm(const QString &text, bool withSixteenTen)
+{
+    QString stored = text;
+    if (stored.contains(QLatin1String("16 : 9")))
+        stored.replace(QLatin1String("16 : 9"), QLatin1String("16:9"));
+    else if (stored.contains(QLatin1String("4 : 3")))
+        stored.replace(QLatin1String("4 : 3"), QLatin1String("4:3"));
+    else if (withSixteenTen && stored.contains(QLatin1String("16 : 10")))
+        stored.replace(QLatin1String("16 : 10"), QLatin1String("16:10"));
+    return stored;
+}
+
+void LmWidgetHelper::setHalfSizeIcon(QAbstractButton *button, const QString &path, double scaleFactor)
+{
+    const QPixmap pixmap(path);
+    button->setIcon(QIcon(pixmap));
+    button->setIconSize(QSize(static_cast<int>(pixmap.width() * scaleFactor * 0.5),
+                              static_cast<int>(pixmap.height() * scaleFactor * 0.5)));
 }
 
 void LmWidgetHelper::paintStyledBackground(QWidget *widget)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+class QAbstractButton;
 class QObject;
 class QQuickWidget;
 class QWidget;
@@ -26,6 +27,15 @@ public:
     // A search-path directory such as "imageDir:/qml/" as a file URL with a
     // trailing slash, the form QML pages expect for their icon directory.
     static QString iconDirUrl(const QString &searchPathDir);
+
+    // Page proportions: "16:9" and the like are stored, "16 : 9" shown.
+    static QString proportionDisplayForm(const QString &text);
+    // withSixteenTen false leaves "16 : 10" as it is (the bottom bar's rule).
+    static QString proportionStoredForm(const QString &text, bool withSixteenTen = true);
+
+    // Shows the image at path on button at half its pixel size times the
+    // scale factor, the size the module's bar icons are drawn for.
+    static void setHalfSizeIcon(QAbstractButton *button, const QString &path, double scaleFactor);
 
     // Paints the style-sheet background of a plain QWidget subclass; call it
     // first in paintEvent.

@@ -1,0 +1,152 @@
+#include "lmbottompagescalewidget.h"
+
+#include "ilmconfigmanager.h"
+#include "lmwidgethelper.h"
+#include "pagescalewgt.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+LmBottomPageScaleWidget::LmBottomPageScaleWidget(QWidget *owner)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+    , m_owner(owner)
+{
+    installEventFilter(this);
+}
+
+LmBottomPageScaleWidget::~LmBottomPageScaleWidget() = default;
+
+void LmBottomPageScaleWidget::setConfigManger(ILmConfigManager *configManager) { m_configManager = configManager; }
+void LmBottomPageScaleWidget::updateOptType(int type) { m_operationType = type; }
+QString LmBottomPageScaleWidget::contentType() const { return m_contentType; }
+QToolButton *LmBottomPageScaleWidget::entry(const QString &text) const { return m_buttons.value(text, nullptr); }
+
+void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
+{
+    Q_UNUSED(params)
+    m_scaleFactor = LmWidgetHelper::scaleFactor(m_scaleFactor);
+    const double s = m_scaleFactor;
+    setFixedSize(static_cast<int>(80 * s), static_cast<int>(120 * s));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const QString family = QApplication::font().family();
+    const QStringList entries{QObject::tr("ID_SETTING_SCALE"), QStringLiteral("16 : 9"), QStringLiteral("4 : 3"),
+                              QStringLiteral("16 : 10")};
+    for (int i = 0; i < entries.size(); ++i) {
+        auto *button = new QToolButton(this);
+        button->setText(entries.at(i));
+        button->setFixedSize(static_cast<int>(80 * s), static_cast<int>(30 * s));
+        button->setObjectName(QStringLiteral("scalebtn"));
+        button->setCheckable(false);
+        button->setProperty("ID", entries.at(i));
+        m_buttons.insert(entries.at(i), button);
+        if (i == 0) {
+            button->setStyleSheet(QStringLiteral("QToolButton:disabled{background-color:#f2f2f2;font-size:%1px '%2';"
+                                                 " color:#666666;border:1px solid #cfcfcf;}")
+                                      .arg(static_cast<int>(12 * s))
+                                      .arg(family));
+            button->setEnabled(false);
+        } else {
+            button->setStyleSheet(
+                QStringLiteral("QToolButton#scalebtn{font-size:%1px '%2'; color:#666666;background-color: #ffffff;"
+                               "border-top:0px;border-bottom:0px;border-left:1px solid #cfcfcf;border-right:1px solid "
+                               "#cfcfcf;}QToolButton#scalebtn:checked{background-color:#d5f1e5;}"
+                               "QToolButton#scalebtn:hover{background-color:#d5f1e5;}")
+                    .arg(static_cast<int>(12 * s))
+                    .arg(family));
+            connect(button, &QToolButton::clicked, this, &LmBottomPageScaleWidget::btnPanelClicked);
+        }
+        layout->addWidget(button);
+    }
+}
+
+void LmBottomPageScaleWidget::setCurScaleInfo(QString proportion)
+{
+    const QString shown = LmWidgetHelper::proportionDisplayForm(proportion);
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
+        if (!it.value())
+            continue;
+        it.value()->setCheckable(true);
+        it.value()->setChecked(it.key() == shown);
+    }
+}
+
+void LmBottomPageScaleWidget::btnPanelClicked(bool bChecked)
+{
+    Q_UNUSED(bChecked)
+    if (auto *button = qobject_cast<QToolButton *>(sender()))
+        setPageScaleRate(button->property("ID").toString());
+}
+
+void LmBottomPageScaleWidget::sltSaveModifyButton(QString type)
+{
+    m_contentType = type;
+}
+
+bool LmBottomPageScaleWidget::confirmContentChange()
+{
+    const double s = m_scaleFactor;
+    // One dialog per question, freed when answered, so repeated changes
+    // leave nothing behind under the owner.
+    std::unique_ptr<PageScaleWgt> dialog(new PageScaleWgt(m_owner, s));
+    dialog->setFixedSize(static_cast<int>(434 * s), static_cast<int>(448 * s));
+    dialog->setCloseBtnPixName(QStringLiteral(":/rc/icon/ID_CLOSED_TITLEBAR"));
+    dialog->setTitleText(QObject::tr("ID_SYSTEM_SETUP_SLIDE_TIP"));
+    dialog->setOkBtnText(QObject::tr("ID_SETTING_OKBUTTOM"));
+    dialog->setCancelText(QObject::tr("ID_SETTING_CANCELBUTTON"));
+    dialog->getOKBtn()->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:#ffffff;border-radius:%1px;border:1px solid #cccccc;"
+                       "font-size:%2px;color:#333333;}QPushButton:hover{background-color:#ededed;}"
+                       "QPushButton:pressed{background:#ededed;}")
+            .arg(static_cast<int>(s + s))
+            .arg(static_cast<int>(12 * s)));
+    connect(dialog.get(), &PageScaleWgt::signalClickButton, this, &LmBottomPageScaleWidget::sltSaveModifyButton);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    dialog->move((screen.width() - dialog->width()) / 2, (screen.height() - dialog->height()) / 2);
+    return dialog->exec() != 0;
+}
+
+void LmBottomPageScaleWidget::setPageScaleRate(QString proportion)
+{
+    hide();
+    const QString newValue = LmWidgetHelper::proportionStoredForm(proportion);
+    const QString oldValue = qApp->property("frameProportion").toString();
+    if (oldValue == newValue)
+        return;
+    if (!oldValue.contains(QLatin1String("4:3")))
+        m_contentType = QStringLiteral("contentUnchange");
+    else if (!confirmContentChange())
+        return;
+    if (m_operationType == 0 && m_configManager)
+        m_configManager->setValue(QStringLiteral("frameProportion"), newValue);
+    Q_EMIT sigSettingFrameProportionChanged(oldValue, newValue, m_contentType);
+}
+
+bool LmBottomPageScaleWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LmBottomPageScaleWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void LmBottomPageScaleWidget::retranslateUi()
+{
+    if (auto *title = findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        title->setText(QObject::tr("ID_SETTING_SCALE"));
+}

@@ -1,0 +1,75 @@
+#include "lmbottomplaywidget.h"
+
+#include "ilmaction.h"
+#include "ilmactionsmanager.h"
+#include "ilmcanvas.h"
+#include "ilmpresentation.h"
+#include "ilmpresentationdata.h"
+#include "lmwidgethelper.h"
+
+#include <QEvent>
+#include <QJsonObject>
+#include <QQuickWidget>
+
+LmBottomPlayWidget::LmBottomPlayWidget(QWidget *parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+{
+    installEventFilter(this);
+}
+
+LmBottomPlayWidget::~LmBottomPlayWidget() = default;
+
+void LmBottomPlayWidget::setILmActionsManager(ILmActionsManager *actionsManager) { m_actionsManager = actionsManager; }
+void LmBottomPlayWidget::setILmCanvas(ILmCanvas *canvas) { m_canvas = canvas; }
+void LmBottomPlayWidget::setILmPresentationData(ILmPresentationData *data) { m_presentationData = data; }
+QQuickWidget *LmBottomPlayWidget::quickWidget() const { return m_quick; }
+int LmBottomPlayWidget::getQmlWidth() { return m_pageWidth; }
+int LmBottomPlayWidget::getQmlHeight() { return m_pageHeight; }
+double LmBottomPlayWidget::getScaleFactor() { return m_scaleFactor; }
+
+void LmBottomPlayWidget::init(QMap<QString, QVariant> params)
+{
+    Q_UNUSED(params)
+    m_scaleFactor = LmWidgetHelper::scaleFactor(m_scaleFactor);
+    m_pageWidth = static_cast<int>(130 * m_scaleFactor);
+    m_pageHeight = static_cast<int>(60 * m_scaleFactor);
+    setFixedSize(m_pageWidth, m_pageHeight);
+    delete m_quick;
+    m_quick = LmWidgetHelper::createQmlPage(this, QStringLiteral("cppPlayObj"), this,
+                                            QUrl(QStringLiteral("qrc:/bottomBar/playMenu.qml")));
+    m_quick->setFixedSize(m_pageWidth, m_pageHeight);
+}
+
+void LmBottomPlayWidget::setPalyMode(QString curMode)
+{
+    hide();
+    QJsonObject start;
+    if (curMode == QLatin1String("ID_MODE_TEACHING_FIRST_PAGE")) {
+        start.insert(QStringLiteral("index"), 0);
+    } else {
+        ILmSlide *slide = m_canvas ? m_canvas->getCurrentSlide() : nullptr;
+        ILmPresentation *presentation = m_presentationData ? m_presentationData->getPresentation() : nullptr;
+        if (slide && presentation)
+            start.insert(QStringLiteral("index"), presentation->indexOfSlide(slide));
+    }
+    if (!m_actionsManager)
+        return;
+    if (ILmAction *action = m_actionsManager->getAction(QStringLiteral("ID_SCENARIO_TEACHING")))
+        action->execute(start);
+}
+
+bool LmBottomPlayWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        deleteLater();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LmBottomPlayWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Q_EMIT signalLanguageChanged();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "quillspan_export.h"
+
+#include <QMap>
+#include <QVariant>
+#include <QWidget>
+
+class ILmActionsManager;
+class ILmCanvas;
+class ILmPresentationData;
+class QQuickWidget;
+
+// The teaching-start menu: a small Qt Quick page with "from the first page"
+// and "from the current page". The host creates one per opening; it deletes
+// itself when it loses activation.
+class QUILLSPAN_EXPORT LmBottomPlayWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LmBottomPlayWidget(QWidget *parent = nullptr);
+    ~LmBottomPlayWidget() override;
+
+    void setILmActionsManager(ILmActionsManager *actionsManager);
+    void setILmCanvas(ILmCanvas *canvas);
+    void setILmPresentationData(ILmPresentationData *presentationData);
+    void init(QMap<QString, QVariant> params);
+    QQuickWidget *quickWidget() const;
+
+Q_SIGNALS:
+    void signalLanguageChanged();
+
+public:
+    Q_INVOKABLE void setPalyMode(QString curMode);
+    Q_INVOKABLE int getQmlWidth();
+    Q_INVOKABLE int getQmlHeight();
+    Q_INVOKABLE double getScaleFactor();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QQuickWidget *m_quick = nullptr;
+    int m_pageWidth = 0;
+    int m_pageHeight = 0;
+    double m_scaleFactor = 1.0;
+    ILmActionsManager *m_actionsManager = nullptr;
+    ILmCanvas *m_canvas = nullptr;
+    ILmPresentationData *m_presentationData = nullptr;
+};

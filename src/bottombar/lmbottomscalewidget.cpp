@@ -1,0 +1,115 @@
+#include "lmbottomscalewidget.h"
+
+#include "ilmcanvas.h"
+#include "lmwidgethelper.h"
+
+#include <QEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+LmBottomScaleWidget::LmBottomScaleWidget(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+{
+    installEventFilter(this);
+}
+
+LmBottomScaleWidget::~LmBottomScaleWidget() = default;
+
+void LmBottomScaleWidget::setILmCanvas(ILmCanvas *canvas)
+{
+    m_canvas = canvas;
+}
+
+void LmBottomScaleWidget::init()
+{
+    const double s = LmWidgetHelper::scaleFactor(1.0);
+    setFixedSize(static_cast<int>(80 * s), static_cast<int>(240 * s));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+
+    const QStringList entries{QObject::tr("ID_PAGE_DISPLAY_SCALE"), QStringLiteral("400%"), QStringLiteral("200%"),
+                              QStringLiteral("100%"), QStringLiteral("66%"), QStringLiteral("50%"),
+                              QStringLiteral("33%"), QObject::tr("ID_PAGE_SELF_ADAPT")};
+    for (int i = 0; i < entries.size(); ++i) {
+        auto *button = new QToolButton(this);
+        button->setText(entries.at(i));
+        button->setFixedSize(static_cast<int>(80 * s), static_cast<int>(30 * s));
+        button->setCheckable(true);
+        button->setProperty("ID", entries.at(i));
+        m_buttons.insert(entries.at(i), button);
+        if (i == 0) {
+            button->setStyleSheet(QStringLiteral("QToolButton:disabled{background-color: #f2f2f2;font-size:%1px;"
+                                                 "border:1px solid #cfcfcf;border-radius:0px;}")
+                                      .arg(12 * s));
+            button->setEnabled(false);
+        } else {
+            button->setStyleSheet(QStringLiteral(
+                "QToolButton{background-color: #ffffff;border-top:0px;border-bottom:0px;border-left:1px solid #cfcfcf;"
+                "border-right:1px solid #cfcfcf;}QToolButton:checked{background-color: #d5f1e5; border-radius:1px;}"
+                "QToolButton:hover{background-color: #d5f1e5;}"));
+            connect(button, &QToolButton::clicked, this, &LmBottomScaleWidget::btnPanelClicked);
+        }
+        m_layout->addWidget(button);
+    }
+}
+
+QToolButton *LmBottomScaleWidget::entry(const QString &text) const
+{
+    return m_buttons.value(text, nullptr);
+}
+
+void LmBottomScaleWidget::setCurScaleInfo(const QString &text, bool adapt)
+{
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
+        if (it.value())
+            it.value()->setChecked(it.key() == text);
+    }
+    QToolButton *fit = m_buttons.value(QObject::tr("ID_PAGE_SELF_ADAPT"), nullptr);
+    if (adapt && fit)
+        fit->setChecked(true);
+}
+
+void LmBottomScaleWidget::setScaleRate(QString rate)
+{
+    int v = -1;
+    if (rate.contains(QLatin1Char('%'))) {
+        rate.remove(QLatin1Char('%'));
+        v = rate.toInt();
+    }
+    hide();
+    if (m_canvas)
+        m_canvas->setCanvasScale(static_cast<float>(v / 100.0));
+}
+
+void LmBottomScaleWidget::btnPanelClicked(bool bChecked)
+{
+    Q_UNUSED(bChecked)
+    if (auto *button = qobject_cast<QToolButton *>(sender()))
+        setScaleRate(button->property("ID").toString());
+}
+
+bool LmBottomScaleWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LmBottomScaleWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void LmBottomScaleWidget::retranslateUi()
+{
+    const QList<QToolButton *> buttons = findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (buttons.size() > 0)
+        buttons.at(0)->setText(QObject::tr("ID_PAGE_DISPLAY_SCALE"));
+    if (buttons.size() > 7)
+        buttons.at(7)->setText(QObject::tr("ID_PAGE_SELF_ADAPT"));
+}
