@@ -1,5 +1,6 @@
 #include "democanvas.h"
 
+#include "democontrollers.h"
 #include "demodocument.h"
 #include "demoslide.h"
 
@@ -8,6 +9,7 @@
 DemoCanvas::DemoCanvas(DemoDocument *document, QWidget *parent)
     : QGraphicsView(parent)
     , m_document(document)
+    , m_controllers(new DemoControllerManager(this))
 {
     setObjectName(QStringLiteral("demoCanvas"));
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -18,7 +20,17 @@ DemoCanvas::DemoCanvas(DemoDocument *document, QWidget *parent)
 
 ILmControllerManager *DemoCanvas::getControllerManager()
 {
-    return nullptr;
+    return m_controllers;
+}
+
+bool DemoCanvas::isFitting() const
+{
+    return m_scale < 0;
+}
+
+DemoControllerManager *DemoCanvas::controllers() const
+{
+    return m_controllers;
 }
 
 ILmSlide *DemoCanvas::getCurrentSlide()
@@ -45,6 +57,7 @@ void DemoCanvas::showSlide(int row)
     m_row = row;
     setScene(slide);
     applyZoom();
+    Q_EMIT slideShown(row);
 }
 
 int DemoCanvas::currentRow() const

@@ -4,6 +4,7 @@
 
 #include <QGraphicsView>
 
+class DemoControllerManager;
 class DemoDocument;
 class DemoSlide;
 
@@ -24,9 +25,12 @@ public:
     int currentRow() const;
     // The zoom in percent; fitting the page gives whatever fits.
     double zoomPercent() const;
+    bool isFitting() const;
+    DemoControllerManager *controllers() const;
 
 Q_SIGNALS:
     void zoomChanged(double percent);
+    void slideShown(int row);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -36,6 +40,7 @@ private:
     void applyZoom();
 
     DemoDocument *m_document;
+    DemoControllerManager *m_controllers;
     int m_row = -1;
     float m_scale = -0.01f;
 };

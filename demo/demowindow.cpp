@@ -1,16 +1,26 @@
 #include "demowindow.h"
 
 #include "democanvas.h"
+#include "democontrollers.h"
 #include "democommandregistry.h"
 #include "democonfigstore.h"
 #include "demodocument.h"
 #include "demoslide.h"
 #include "lmthumbnaillistbase.h"
 #include "lmthumbnailpanel.h"
+#include "lmbottompagescalewidget.h"
+#include "lmbottomplaywidget.h"
+#include "lmbottomscalewidget.h"
+#include "lmbottomstatusbar.h"
 #include "samplepresentation.h"
+#include "teachingview.h"
 #include "widgetthumbnail.h"
 
 #include <QActionGroup>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QVBoxLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -43,16 +53,132 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     m_layout = new QHBoxLayout(central);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_layout->addWidget(m_canvas, 1);
+    auto *work = new QWidget(central);
+    auto *column = new QVBoxLayout(work);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_canvas, 1);
+    m_bar = new LmBottomStatusBar(work);
+    column->addWidget(m_bar);
+    m_layout->addWidget(work, 1);
     setCentralWidget(central);
     statusBar()->addWidget(m_status, 1);
 
     connect(m_commands, &DemoCommandRegistry::commandExecuted, this,
             [this](const QString &id) { showStatus(tr("Ran “%1”").arg(m_commands->command(id)->getQAction()->text())); });
 
+    const QString stored = m_config->getValue(QStringLiteral("frameProportion")).toString();
+    m_document->setFrameProportion(stored.isEmpty() ? QStringLiteral("16:9") : stored);
+    qApp->setProperty("frameProportion", m_document->getFrameProportion());
+
     registerCommands();
     buildMenus();
     setNavigator(navigator);
+    buildBottomBar();
+}
+
+LmBottomStatusBar *DemoWindow::bottomBar() const { return m_bar; }
+LmBottomScaleWidget *DemoWindow::zoomMenu() const { return m_zoomMenu; }
+LmBottomPageScaleWidget *DemoWindow::proportionPicker() const { return m_proportionPicker; }
+LmBottomPlayWidget *DemoWindow::playMenu() const { return m_playMenu.data(); }
+TeachingView *DemoWindow::teachingView() const { return m_teaching.data(); }
+
+void DemoWindow::buildBottomBar()
+{
+    // Sized before init: the bar fixes the size it is given.
+    m_bar->setActionsManager(m_commands);
+    m_bar->setILmCanvas(m_canvas);
+    m_bar->setILmPresentationData(m_document);
+    m_bar->resize(1280, static_cast<int>(40 * qApp->property("scalefactor").toDouble()));
+    m_bar->init({});
+    m_bar->setMinimumWidth(0);
+    m_bar->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_bar->updatePageScaleRate(m_document->getFrameProportion());
+    m_bar->updateScaleRate(float(m_canvas->zoomPercent() / 100.0));
+    connect(m_canvas, &DemoCanvas::zoomChanged, m_bar, [this](double percent) { m_bar->updateScaleRate(float(percent / 100.0)); });
+    connect(m_canvas->controllers(), &DemoControllerManager::moduleSwitched, m_bar, &LmBottomStatusBar::sltSwitchModule);
+    updatePageNumber();
+    connect(m_canvas, &DemoCanvas::slideShown, this, &DemoWindow::updatePageNumber);
+
+    m_zoomMenu = new LmBottomScaleWidget(this);
+    m_zoomMenu->setILmCanvas(m_canvas);
+    m_zoomMenu->init();
+
+    m_proportionPicker = new LmBottomPageScaleWidget(this);
+    m_proportionPicker->setConfigManger(m_config);
+    m_proportionPicker->initWidget({});
+    connect(m_proportionPicker, &LmBottomPageScaleWidget::sigSettingFrameProportionChanged, this,
+            [this](const QString &, const QString &proportion, const QString &type) {
+                setFrameProportion(proportion);
+                showStatus(type == QLatin1String("contentChange") ? tr("Pages are now %1; content fitted to them.").arg(proportion)
+                                                                  : tr("Pages are now %1.").arg(proportion));
+            });
+}
+
+void DemoWindow::setFrameProportion(const QString &proportion)
+{
+    m_document->setFrameProportion(proportion);
+    qApp->setProperty("frameProportion", proportion);
+    if (m_onDemand)
+        m_onDemand->propertyChanged(proportion);
+    if (m_fullyLoaded)
+        m_fullyLoaded->propertyChanged(proportion);
+    m_bar->updatePageScaleRate(proportion);
+    m_canvas->showSlide(m_canvas->currentRow());
+}
+
+void DemoWindow::place(QWidget *popup, const QJsonObject &record)
+{
+    const QRect button(record.value(QStringLiteral("x")).toInt(), record.value(QStringLiteral("y")).toInt(),
+                       record.value(QStringLiteral("width")).toInt(), record.value(QStringLiteral("height")).toInt());
+    // "top": open above the button, "bottom": below it.
+    const bool above = record.value(QStringLiteral("position")).toString() == QLatin1String("top");
+    const int x = button.right() - popup->width() + 1;
+    const int y = above ? button.top() - popup->height() : button.bottom() + 1;
+    popup->move(qMax(0, x), qMax(0, y));
+}
+
+void DemoWindow::updatePageNumber()
+{
+    m_bar->sltSetPageNumber(QStringLiteral("%1/%2").arg(m_canvas->currentRow() + 1).arg(m_document->getSlideCount()));
+}
+
+void DemoWindow::startTeaching(int page)
+{
+    delete m_teaching;
+    auto *view = new TeachingView(m_document, page, this);
+    m_teaching = view;
+    view->setGeometry(rect());
+    connect(view, &TeachingView::finished, this, [this](int lastPage) {
+        m_teaching->deleteLater();
+        if (LmThumbnailPanelBase *panel = navigatorPanel())
+            panel->setActiveByIndex(lastPage);
+        m_canvas->showSlide(lastPage);
+        updatePageNumber();
+    });
+    view->show();
+    view->raise();
+    view->setFocus();
+}
+
+int DemoWindow::exportPages(const QString &directory)
+{
+    QDir().mkpath(directory);
+    const int n = m_document->getSlideCount();
+    m_bar->showProgressBar(QStringLiteral("imageexport"));
+    int written = 0;
+    for (int i = 0; i < n; ++i) {
+        DemoSlide *slide = m_document->slide(i);
+        SamplePresentation::ensureBuilt(slide);
+        const QString file = QDir(directory).filePath(QStringLiteral("page-%1.png").arg(i + 1, 3, 10, QLatin1Char('0')));
+        slide->exportImage(file, m_document->getPageRect(), QStringLiteral("PNG"));
+        written += QFileInfo::exists(file) ? 1 : 0;
+        m_bar->progressChange((i + 1) * 100 / n);
+    }
+    m_bar->progressEnd();
+    showStatus(written == n ? tr("%1 pages exported to %2").arg(n).arg(directory)
+                            : tr("Only %1 of %2 pages could be written to %3").arg(written).arg(n).arg(directory));
+    return written;
 }
 
 DemoWindow::~DemoWindow() = default;
@@ -252,6 +378,45 @@ void DemoWindow::registerCommands()
         if (!rows.isEmpty())
             m_document->moveSlides(rows, m_document->getSlideCount());
     });
+    m_commands->add(QStringLiteral("ID_SLIDE_PAGE_SCALE"), label("ID_SLIDE_PAGE_SCALE"), [this](const QJsonObject &record) {
+        const int percent = qRound(m_canvas->zoomPercent());
+        m_zoomMenu->setCurScaleInfo(QStringLiteral("%1%").arg(percent), m_canvas->isFitting());
+        place(m_zoomMenu, record);
+        m_zoomMenu->show();
+        m_zoomMenu->activateWindow();
+    });
+    m_commands->add(QStringLiteral("ID_SETTING_SCALE"), label("ID_SETTING_SCALE"), [this](const QJsonObject &record) {
+        m_proportionPicker->setCurScaleInfo(record.value(QStringLiteral("slidescale")).toString());
+        place(m_proportionPicker, record);
+        m_proportionPicker->show();
+        m_proportionPicker->activateWindow();
+    });
+    m_commands->add(QStringLiteral("ID_MODE_TEACHING_SELECT_PAGE"), label("ID_MODE_TEACHING_SELECT_PAGE"),
+                    [this](const QJsonObject &record) {
+                        // The menu deletes itself when it loses activation: a new one each time.
+                        auto *menu = new LmBottomPlayWidget(this);
+                        m_playMenu = menu;
+                        menu->setILmActionsManager(m_commands);
+                        menu->setILmCanvas(m_canvas);
+                        menu->setILmPresentationData(m_document);
+                        menu->init({});
+                        place(menu, record);
+                        menu->show();
+                    });
+    m_commands->add(QStringLiteral("ID_SCENARIO_TEACHING"), label("ID_MODE_TEACHING"), [this](const QJsonObject &params) {
+        startTeaching(params.value(QStringLiteral("index")).toInt(m_canvas->currentRow()));
+    });
+    m_commands->add(QStringLiteral("ID_SLIDE_TRANSFORMER_ROVE"), label("ID_SLIDE_TRANSFORMER_ROVE"),
+                    [this](const QJsonObject &) {
+                        m_canvas->controllers()->setRoaming(true);
+                        m_canvas->setDragMode(QGraphicsView::ScrollHandDrag);
+                        showStatus(tr("Roaming: drag the page to move around it."));
+                    });
+    m_commands->add(QStringLiteral("ID_SHOW_ROAMING"), label("ID_SHOW_ROAMING"), [this](const QJsonObject &) {
+        m_canvas->controllers()->setRoaming(false);
+        m_canvas->setDragMode(QGraphicsView::RubberBandDrag);
+        showStatus(tr("Roaming off."));
+    });
     m_commands->add(QStringLiteral("ID_SLIDE_EFFECT_TOGGLE"), label("ID_SLIDE_EFFECT_TOGGLE"),
                     [this](const QJsonObject &) {
                         for (int row : navigator()->getSelections()) {
@@ -263,6 +428,15 @@ void DemoWindow::registerCommands()
 
 void DemoWindow::buildMenus()
 {
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *exportAction = file->addAction(tr("Export pages as images…"));
+    connect(exportAction, &QAction::triggered, this, [this] {
+        const QString directory = QFileDialog::getExistingDirectory(
+            this, tr("Export pages to"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        if (!directory.isEmpty())
+            exportPages(directory);
+    });
+
     QMenu *pages = menuBar()->addMenu(tr("&Pages"));
     const struct
     {

@@ -5,6 +5,11 @@
 #include <QVector>
 
 class DemoCanvas;
+class LmBottomPageScaleWidget;
+class LmBottomPlayWidget;
+class LmBottomScaleWidget;
+class LmBottomStatusBar;
+class TeachingView;
 class DemoCommandRegistry;
 class DemoConfigStore;
 class DemoDocument;
@@ -34,6 +39,17 @@ public:
     DemoCanvas *canvas() const;
     DemoDocument *document() const;
     DemoCommandRegistry *commands() const;
+    LmBottomStatusBar *bottomBar() const;
+    LmBottomScaleWidget *zoomMenu() const;
+    LmBottomPageScaleWidget *proportionPicker() const;
+    LmBottomPlayWidget *playMenu() const;
+    TeachingView *teachingView() const;
+
+    // Exports every page to PNG files in `directory`, showing the bar's
+    // progress while it runs. Returns the number of pages written.
+    int exportPages(const QString &directory);
+    void startTeaching(int page);
+    void setFrameProportion(const QString &proportion);
 
     // How long the demo host takes to build a slide that was asked for.
     static constexpr int slideBuildDelay = 150;
@@ -49,6 +65,10 @@ private:
     QVector<int> selectedRows(const char *commandId) const;
     int currentRow() const;
     void copySlides(const QVector<int> &rows);
+    void buildBottomBar();
+    // Places a pop-up against the button described by a position record.
+    void place(QWidget *popup, const QJsonObject &record);
+    void updatePageNumber();
     void pasteSlides(int after);
 
     DemoDocument *m_document;
@@ -61,4 +81,9 @@ private:
     Navigator m_kind = Navigator::OnDemand;
     QPointer<LmThumbnailPanel> m_onDemand;
     QPointer<WidgetThumbnail> m_fullyLoaded;
+    LmBottomStatusBar *m_bar = nullptr;
+    LmBottomScaleWidget *m_zoomMenu = nullptr;
+    LmBottomPageScaleWidget *m_proportionPicker = nullptr;
+    QPointer<LmBottomPlayWidget> m_playMenu;
+    QPointer<TeachingView> m_teaching;
 };

@@ -5,10 +5,20 @@
 #include "demodocument.h"
 #include "demowindow.h"
 #include "lmthumbnaillistbase.h"
+#include "lmbottompagescalewidget.h"
+#include "lmbottomplaywidget.h"
+#include "lmbottomscalewidget.h"
+#include "lmbottomstatusbar.h"
 #include "lmthumbnailpanelbase.h"
+#include "pagescalewgt.h"
+#include "teachingview.h"
+
+#include <QPushButton>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -76,6 +86,79 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         QTimer::singleShot(DemoWindow::slideBuildDelay + 200, this, [this] {
             shoot(m_window->navigatorPanel(), QStringLiteral("08-navigator-loaded"));
         });
+    });
+
+    auto barButton = [this](const char *id) { return m_window->bottomBar()->button(QString::fromLatin1(id)); };
+
+    addStep(QStringLiteral("the bottom bar"), [this] { shoot(m_window->bottomBar(), QStringLiteral("10-bottom-bar")); });
+
+    addStep(QStringLiteral("the zoom menu"), [this, barButton] {
+        barButton("ID_SLIDE_PAGE_SCALE")->click();
+        QTimer::singleShot(200, this, [this] {
+            shootScreen(QStringLiteral("11-zoom-menu"));
+            m_window->zoomMenu()->entry(QStringLiteral("200%"))->click();
+        });
+    });
+
+    addStep(QStringLiteral("the canvas at 200 %"), [this] { shoot(m_window, QStringLiteral("12-window-zoom-200")); });
+
+    addStep(QStringLiteral("fitting the page again, then the proportion picker"), [this, barButton] {
+        m_window->zoomMenu()->setScaleRate(QObject::tr("ID_PAGE_SELF_ADAPT"));
+        barButton("ID_SETTING_SCALE")->click();
+        QTimer::singleShot(200, this, [this] {
+            shootScreen(QStringLiteral("13-proportion-picker"));
+            m_window->proportionPicker()->entry(QStringLiteral("4 : 3"))->click();
+        });
+    });
+
+    addStep(QStringLiteral("pages in 4 : 3"), [this] { shoot(m_window, QStringLiteral("14-window-4-3")); });
+
+    addStep(QStringLiteral("leaving 4 : 3 asks first"), [this] {
+        QTimer::singleShot(400, this, [this] {
+            shootScreen(QStringLiteral("15-confirm-proportion"));
+            if (auto *dialog = qobject_cast<PageScaleWgt *>(QApplication::activeModalWidget())) {
+                dialog->changeButton()->click();
+                dialog->getOKBtn()->click();
+            }
+        });
+        m_window->proportionPicker()->setPageScaleRate(QStringLiteral("16 : 9"));
+    });
+
+    addStep(QStringLiteral("the teaching-start menu"), [this, barButton] {
+        barButton("ID_MODE_TEACHING_SELECT_PAGE")->click();
+        QTimer::singleShot(400, this, [this] {
+            shootScreen(QStringLiteral("16-teaching-start-menu"));
+            if (LmBottomPlayWidget *menu = m_window->playMenu())
+                menu->setPalyMode(QStringLiteral("ID_MODE_TEACHING_CURRENT_PAGE"));
+        });
+    });
+
+    addStep(QStringLiteral("teaching"), [this] {
+        if (TeachingView *view = m_window->teachingView()) {
+            shoot(m_window, QStringLiteral("17-teaching-view"));
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(view, &escape);
+        } else {
+            qWarning("gallery: the teaching view did not open");
+            ++m_failures;
+        }
+    });
+
+    addStep(QStringLiteral("a long export in progress"), [this] {
+        LmBottomStatusBar *bar = m_window->bottomBar();
+        bar->showProgressBar(QStringLiteral("imageexport"));
+        bar->progressChange(40);
+        shoot(bar, QStringLiteral("18-bottom-bar-progress"));
+        bar->progressEnd();
+        const QString exportDir = m_directory.filePath(QStringLiteral("export"));
+        if (m_window->exportPages(exportDir) != m_window->document()->getSlideCount())
+            ++m_failures;
+    });
+
+    addStep(QStringLiteral("roaming on"), [this, barButton] {
+        barButton("ID_SLIDE_TRANSFORMER_ROVE")->click();
+        shoot(m_window->bottomBar(), QStringLiteral("19-bottom-bar-roaming"));
+        barButton("ID_SLIDE_TRANSFORMER_ROVE")->click();
     });
 
     addStep(QStringLiteral("the navigator for fully built lessons"), [this] {

@@ -17,7 +17,11 @@ LmBottomPlayWidget::LmBottomPlayWidget(QWidget *parent)
     installEventFilter(this);
 }
 
-LmBottomPlayWidget::~LmBottomPlayWidget() = default;
+LmBottomPlayWidget::~LmBottomPlayWidget()
+{
+    // The page must go while its context object, this menu, still exists.
+    delete m_quick;
+}
 
 void LmBottomPlayWidget::setILmActionsManager(ILmActionsManager *actionsManager) { m_actionsManager = actionsManager; }
 void LmBottomPlayWidget::setILmCanvas(ILmCanvas *canvas) { m_canvas = canvas; }

@@ -25,8 +25,10 @@ LmMessageWidget::LmMessageWidget(QWidget *parent, double scaleFactor, int button
     m_close->setFixedSize(static_cast<int>(28 * s), static_cast<int>(28 * s));
     connect(m_close, &QToolButton::clicked, this, &QDialog::reject);
     m_ok->setDefault(true);
-    m_ok->setFixedHeight(static_cast<int>(30 * s));
-    m_cancel->setFixedHeight(static_cast<int>(30 * s));
+    for (QPushButton *button : {m_ok, m_cancel}) {
+        button->setFixedHeight(static_cast<int>(30 * s));
+        button->setMinimumWidth(static_cast<int>(80 * s));
+    }
     m_cancel->setVisible(buttonCount > 1);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         Q_EMIT sigOK();

@@ -1,0 +1,20 @@
+#include "democontrollers.h"
+
+DemoControllerManager::DemoControllerManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ILmModule *DemoControllerManager::getCurrentModule() { return m_current; }
+ILmController *DemoControllerManager::getActiveController() { return this; }
+ILmServiceProvider *DemoControllerManager::getServiceProvider() { return this; }
+void DemoControllerManager::setEditing(const bool &editing) { m_editing = editing; }
+bool DemoControllerManager::isEditing() { return m_editing; }
+ILmSoftWareUpdate *DemoControllerManager::getSoftWareUpdate() { return nullptr; }
+bool DemoControllerManager::isRoaming() const { return m_current == &m_rover; }
+
+void DemoControllerManager::setRoaming(bool roaming)
+{
+    m_current = roaming ? static_cast<ILmModule *>(&m_rover) : &m_select;
+    Q_EMIT moduleSwitched(m_current);
+}
