@@ -163,6 +163,7 @@ private Q_SLOTS:
     void scrollRelease();
     void memoryPerRow_data() { addKinds({5000}); }
     void memoryPerRow();
+    void idleCpu_data();
     void idleCpu();
 };
 
@@ -240,19 +241,34 @@ void BenchNavigator::memoryPerRow()
     QTest::setBenchmarkResult(perRow, QTest::BytesAllocated);
 }
 
+void BenchNavigator::idleCpu_data()
+{
+    QTest::addColumn<bool>("paced");
+    QTest::newRow("passes as shipped") << true;
+    // The chain as first designed: each pass queues the next at once, which
+    // a zero-interval timer reproduces.
+    QTest::newRow("back-to-back passes") << false;
+}
+
 void BenchNavigator::idleCpu()
 {
+    QFETCH(bool, paced);
     // A presentation whose third slide never finishes loading, shown in the
     // panel that walks the slides in the background.
     Navigator nav(Kind::WidgetPanel, 200, 2);
     nav.load();
+    QTimer backToBack;
+    if (!paced) {
+        connect(&backToBack, &QTimer::timeout, nav.widgetPanel, &WidgetThumbnail::slotLoadPage);
+        backToBack.start(0);
+    }
     const std::clock_t start = std::clock();
     QElapsedTimer wall;
     wall.start();
     QTest::qWait(2000);
     const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
     const double share = cpu / (wall.elapsed() / 1000.0);
-    qInfo("idle CPU while a slide never loads: %.1f %% of one core", share * 100);
+    qInfo("CPU while a slide never loads: %.1f %% of one core", share * 100);
     QTest::setBenchmarkResult(share * 100, QTest::WalltimeMilliseconds);
 }
 
