@@ -104,11 +104,15 @@ void LmThumbnailItem::setDragLook(bool dragging)
 
 void LmThumbnailItem::updateHoverState()
 {
+    updateHoverState(QCursor::pos());
+}
+
+void LmThumbnailItem::updateHoverState(QPoint cursor)
+{
     if (m_selected)
         return;
     // The offset stands for the panel's add-page bar, its line and the
     // window's title bar above the list.
-    const QPoint cursor = QCursor::pos();
     const double s = m_scaleFactor;
     const int y = static_cast<int>(cursor.y() - s * 36 - s * 28 - s * 40);
     const QPoint p = pos();

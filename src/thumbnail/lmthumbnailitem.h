@@ -29,6 +29,8 @@ public:
     void setSlideData(ILmSlide *slide, int row);
     void setDragLook(bool dragging);
     void updateHoverState();
+    // The same with the cursor position already known (one query per pass).
+    void updateHoverState(QPoint cursor);
     bool isHoverShown() const;
     void changeRoveType(QString type);
 

@@ -5,6 +5,7 @@
 #include "ilmslide.h"
 #include "lmthumbnailitem.h"
 
+#include <QCursor>
 #include <QScrollBar>
 
 LmThumbnailListWidget::LmThumbnailListWidget(QWidget *parent)
@@ -59,11 +60,13 @@ void LmThumbnailListWidget::slotPresentationChanged(int nType, QVector<int> nInd
         // Rows moved under a still cursor: put the green border where the
         // cursor now is, except on the row just inserted and made current.
         const int inserted = nIndex.isEmpty() ? -1 : *std::max_element(nIndex.cbegin(), nIndex.cend());
+        // Asking the window system for the cursor is a round trip: once is enough.
+        const QPoint cursor = QCursor::pos();
         for (int row = 0; row < count(); ++row) {
             if (row == inserted)
                 continue;
             if (LmThumbnailItem *item = itemAt(row))
-                item->updateHoverState();
+                item->updateHoverState(cursor);
         }
     }
     m_createCmd = true;

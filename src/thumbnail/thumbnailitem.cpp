@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsScene>
 #include <QGridLayout>
@@ -74,6 +75,9 @@ ThumbnailItem::ThumbnailItem(QWidget *parent, double scaleFactor, float addScale
     font.setPixelSize(static_cast<int>(s * 14));
     m_indexLabel->setFont(font);
     m_indexLabel->setAlignment(Qt::AlignCenter);
+    // The number column is always the label's minimum width; fixing the
+    // label's size keeps renumbering from invalidating every row's layout.
+    m_indexLabel->setFixedSize(static_cast<int>(s * 32), QFontMetrics(font).height());
     numberColumn->addWidget(m_indexLabel);
     numberColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
