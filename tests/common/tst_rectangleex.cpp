@@ -111,12 +111,18 @@ void tst_RectangleEx::checkHoverShrinksWhenPointerGone()
 {
     RectangleEx item;
     configure(item);
+    QElapsedTimer clock;
+    qint64 shrunkAfter = -1;
+    connect(&item, &RectangleEx::borderwidthChanged, &item, [&] {
+        if (item.borderwidth() == 1.0 && shrunkAfter < 0)
+            shrunkAfter = clock.elapsed();
+    });
+    clock.start();
     hover(&item, QEvent::HoverEnter);
     SignalLog log(&item);
+    QTRY_COMPARE_WITH_TIMEOUT(item.borderwidth(), 1.0, 2000);
     // The check is armed for 100 ms, not less.
-    QTest::qWait(50);
-    QCOMPARE(item.borderwidth(), 4.0);
-    QTRY_COMPARE_WITH_TIMEOUT(item.borderwidth(), 1.0, 1000);
+    QVERIFY2(shrunkAfter >= 100, qPrintable(QString::number(shrunkAfter)));
     QCOMPARE(log.names, QStringList({"borderwidth", "hoverFlag"}));
 }
 
