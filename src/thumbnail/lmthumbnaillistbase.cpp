@@ -179,11 +179,19 @@ void LmThumbnailListBase::beginBulkInsert()
     m_bulkFirst = m_bulkLast = -1;
     // With a layout pending, new row widgets are placed by that layout.
     scheduleDelayedItemsLayout();
+    // Rows shown inside a visible viewport each join the window's list of
+    // areas to repaint, a list Qt searches on every addition. Inside a hidden
+    // viewport they wait; the rows in view are shown by the layout at the end.
+    m_viewportWasVisible = viewport()->isVisible();
+    if (m_viewportWasVisible)
+        viewport()->hide();
 }
 
 void LmThumbnailListBase::endBulkInsert()
 {
     m_bulkInsert = false;
+    if (m_viewportWasVisible)
+        viewport()->show();
     if (m_bulkFirst >= 0)
         QListView::rowsInserted(QModelIndex(), m_bulkFirst, qMin(m_bulkLast, count() - 1));
     m_bulkFirst = m_bulkLast = -1;

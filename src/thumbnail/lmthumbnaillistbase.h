@@ -86,6 +86,7 @@ protected:
     QVector<int> m_dragRows;
     bool m_isRemove = false;
     bool m_bulkInsert = false;
+    bool m_viewportWasVisible = false;
     bool m_placingRows = false;
     int m_bulkFirst = -1;
     int m_bulkLast = -1;
