@@ -1,4 +1,5 @@
 #include "handlerprogress.h"
+#include "lmwidgethelper.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -37,9 +38,9 @@ void handlerProgress::setOperationType(QString type)
     const double s = m_scaleFactor;
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("handlerProgress"));
-    resize(static_cast<int>(160 * s), static_cast<int>(30 * s));
-    setMinimumSize(static_cast<int>(234 * s), static_cast<int>(30 * s));
-    setMaximumSize(static_cast<int>(234 * s), static_cast<int>(30 * s));
+    resize(LmWidgetHelper::scaled(s, 160), LmWidgetHelper::scaled(s, 30));
+    setMinimumSize(LmWidgetHelper::scaled(s, 234), LmWidgetHelper::scaled(s, 30));
+    setMaximumSize(LmWidgetHelper::scaled(s, 234), LmWidgetHelper::scaled(s, 30));
     setStyleSheet(QString());
 
     m_form.horizontalLayout = new QHBoxLayout(this);
@@ -50,13 +51,13 @@ void handlerProgress::setOperationType(QString type)
     m_form.gridLayout = new QGridLayout();
     m_form.gridLayout->setObjectName(QStringLiteral("gridLayout"));
     m_form.gridLayout->setSpacing(0);
-    m_form.gridLayout->setContentsMargins(1, static_cast<int>(8 * s), 1, static_cast<int>(8 * s));
+    m_form.gridLayout->setContentsMargins(1, LmWidgetHelper::scaled(s, 8), 1, LmWidgetHelper::scaled(s, 8));
     m_form.line = new QFrame(this);
     m_form.line->setObjectName(QStringLiteral("line"));
     m_form.line->setFrameShape(QFrame::VLine);
     m_form.line->setFrameShadow(QFrame::Sunken);
-    m_form.line->setMinimumSize(0, static_cast<int>(14 * s));
-    m_form.line->setMaximumSize(16777215, static_cast<int>(14 * s));
+    m_form.line->setMinimumSize(0, LmWidgetHelper::scaled(s, 14));
+    m_form.line->setMaximumSize(16777215, LmWidgetHelper::scaled(s, 14));
     QPalette palette = m_form.line->palette();
     palette.setBrush(QPalette::All, QPalette::Dark, QBrush(QColor(QStringLiteral("#CBCCCC"))));
     m_form.line->setPalette(palette);
@@ -65,11 +66,11 @@ void handlerProgress::setOperationType(QString type)
 
     m_form.label = new QLabel(this);
     m_form.label->setObjectName(QStringLiteral("label"));
-    m_form.label->setMinimumSize(static_cast<int>(75 * s), static_cast<int>(17 * s));
-    m_form.label->setMaximumSize(static_cast<int>(75 * s), static_cast<int>(17 * s));
+    m_form.label->setMinimumSize(LmWidgetHelper::scaled(s, 75), LmWidgetHelper::scaled(s, 17));
+    m_form.label->setMaximumSize(LmWidgetHelper::scaled(s, 75), LmWidgetHelper::scaled(s, 17));
     QFont font;
     font.setFamily(QStringLiteral("微软雅黑"));
-    font.setPixelSize(static_cast<int>(12 * s));
+    font.setPixelSize(LmWidgetHelper::scaled(s, 12));
     font.setWeight(50);
     font.setItalic(false);
     m_form.label->setFont(font);
@@ -79,11 +80,11 @@ void handlerProgress::setOperationType(QString type)
     m_form.gridLayout_2 = new QGridLayout();
     m_form.gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
     m_form.gridLayout_2->setSpacing(0);
-    m_form.gridLayout_2->setContentsMargins(-1, static_cast<int>(12 * s), -1, static_cast<int>(12 * s));
+    m_form.gridLayout_2->setContentsMargins(-1, LmWidgetHelper::scaled(s, 12), -1, LmWidgetHelper::scaled(s, 12));
     m_form.progressValue = new QProgressBar(this);
     m_form.progressValue->setObjectName(QStringLiteral("progressValue"));
-    m_form.progressValue->setMinimumSize(static_cast<int>(120 * s), static_cast<int>(6 * s));
-    m_form.progressValue->setMaximumSize(static_cast<int>(120 * s), static_cast<int>(6 * s));
+    m_form.progressValue->setMinimumSize(LmWidgetHelper::scaled(s, 120), LmWidgetHelper::scaled(s, 6));
+    m_form.progressValue->setMaximumSize(LmWidgetHelper::scaled(s, 120), LmWidgetHelper::scaled(s, 6));
     m_form.progressValue->setValue(0);
     m_form.progressValue->setTextVisible(false);
     m_form.progressValue->setStyleSheet(

@@ -32,7 +32,7 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
     Q_UNUSED(params)
     m_scaleFactor = LmWidgetHelper::scaleFactor(m_scaleFactor);
     const double s = m_scaleFactor;
-    setFixedSize(static_cast<int>(80 * s), static_cast<int>(120 * s));
+    setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 120));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -42,7 +42,7 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
     for (int i = 0; i < entries.size(); ++i) {
         auto *button = new QToolButton(this);
         button->setText(entries.at(i));
-        button->setFixedSize(static_cast<int>(80 * s), static_cast<int>(30 * s));
+        button->setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 30));
         button->setObjectName(QStringLiteral("scalebtn"));
         button->setCheckable(false);
         button->setProperty("ID", entries.at(i));
@@ -50,7 +50,7 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
         if (i == 0) {
             button->setStyleSheet(QStringLiteral("QToolButton:disabled{background-color:#f2f2f2;font-size:%1px '%2';"
                                                  " color:#666666;border:1px solid #cfcfcf;}")
-                                      .arg(static_cast<int>(12 * s))
+                                      .arg(LmWidgetHelper::scaled(s, 12))
                                       .arg(family));
             button->setEnabled(false);
         } else {
@@ -59,7 +59,7 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
                                "border-top:0px;border-bottom:0px;border-left:1px solid #cfcfcf;border-right:1px solid "
                                "#cfcfcf;}QToolButton#scalebtn:checked{background-color:#d5f1e5;}"
                                "QToolButton#scalebtn:hover{background-color:#d5f1e5;}")
-                    .arg(static_cast<int>(12 * s))
+                    .arg(LmWidgetHelper::scaled(s, 12))
                     .arg(family));
             connect(button, &QToolButton::clicked, this, &LmBottomPageScaleWidget::btnPanelClicked);
         }
@@ -96,7 +96,7 @@ bool LmBottomPageScaleWidget::confirmContentChange()
     // One dialog per question, freed when answered, so repeated changes
     // leave nothing behind under the owner.
     std::unique_ptr<PageScaleWgt> dialog(new PageScaleWgt(m_owner, s));
-    dialog->setFixedSize(static_cast<int>(434 * s), static_cast<int>(448 * s));
+    dialog->setFixedSize(LmWidgetHelper::scaled(s, 434), LmWidgetHelper::scaled(s, 448));
     dialog->setCloseBtnPixName(QStringLiteral(":/rc/icon/ID_CLOSED_TITLEBAR"));
     dialog->setTitleText(QObject::tr("ID_SYSTEM_SETUP_SLIDE_TIP"));
     dialog->setOkBtnText(QObject::tr("ID_SETTING_OKBUTTOM"));
@@ -106,7 +106,7 @@ bool LmBottomPageScaleWidget::confirmContentChange()
                        "font-size:%2px;color:#333333;}QPushButton:hover{background-color:#ededed;}"
                        "QPushButton:pressed{background:#ededed;}")
             .arg(static_cast<int>(s + s))
-            .arg(static_cast<int>(12 * s)));
+            .arg(LmWidgetHelper::scaled(s, 12)));
     connect(dialog.get(), &PageScaleWgt::signalClickButton, this, &LmBottomPageScaleWidget::sltSaveModifyButton);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     dialog->move((screen.width() - dialog->width()) / 2, (screen.height() - dialog->height()) / 2);
@@ -131,7 +131,7 @@ void LmBottomPageScaleWidget::setPageScaleRate(QString proportion)
 
 bool LmBottomPageScaleWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+    if (LmWidgetHelper::isDeactivationOf(this, watched, event)) {
         hide();
         return true;
     }

@@ -35,8 +35,8 @@ void LmBottomPlayWidget::init(QMap<QString, QVariant> params)
 {
     Q_UNUSED(params)
     m_scaleFactor = LmWidgetHelper::scaleFactor(m_scaleFactor);
-    m_pageWidth = static_cast<int>(130 * m_scaleFactor);
-    m_pageHeight = static_cast<int>(60 * m_scaleFactor);
+    m_pageWidth = LmWidgetHelper::scaled(m_scaleFactor, 130);
+    m_pageHeight = LmWidgetHelper::scaled(m_scaleFactor, 60);
     setFixedSize(m_pageWidth, m_pageHeight);
     delete m_quick;
     m_quick = LmWidgetHelper::createQmlPage(this, QStringLiteral("cppPlayObj"), this,
@@ -64,7 +64,7 @@ void LmBottomPlayWidget::setPalyMode(QString curMode)
 
 bool LmBottomPlayWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+    if (LmWidgetHelper::isDeactivationOf(this, watched, event)) {
         deleteLater();
         return true;
     }

@@ -23,7 +23,7 @@ void LmBottomScaleWidget::setILmCanvas(ILmCanvas *canvas)
 void LmBottomScaleWidget::init()
 {
     const double s = LmWidgetHelper::scaleFactor(1.0);
-    setFixedSize(static_cast<int>(80 * s), static_cast<int>(240 * s));
+    setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 240));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
@@ -34,7 +34,7 @@ void LmBottomScaleWidget::init()
     for (int i = 0; i < entries.size(); ++i) {
         auto *button = new QToolButton(this);
         button->setText(entries.at(i));
-        button->setFixedSize(static_cast<int>(80 * s), static_cast<int>(30 * s));
+        button->setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 30));
         button->setCheckable(true);
         button->setProperty("ID", entries.at(i));
         m_buttons.insert(entries.at(i), button);
@@ -91,7 +91,7 @@ void LmBottomScaleWidget::btnPanelClicked(bool bChecked)
 
 bool LmBottomScaleWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+    if (LmWidgetHelper::isDeactivationOf(this, watched, event)) {
         hide();
         return true;
     }

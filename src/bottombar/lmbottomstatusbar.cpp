@@ -75,7 +75,7 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
 
     m_mainLayout = new QHBoxLayout(this);
     m_mainLayout->setSpacing(0);
-    m_mainLayout->setContentsMargins(static_cast<int>(10 * s), 0, 0, 0);
+    m_mainLayout->setContentsMargins(LmWidgetHelper::scaled(s, 10), 0, 0, 0);
 
     m_pageLabel = new QLabel(this);
     m_pageLabel->setStyleSheet(QStringLiteral("QLabel{font: %1px; color:#333333;}").arg(12 * s));
@@ -92,7 +92,7 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
         QStringLiteral("QToolButton{border:3*%1px; padding-left: %2px;padding-right: %3px;font: %1px '%4';"
                        "color:#666666;}QToolButton:pressed{background-color: #c0bfc7; border-radius:1px;}"
                        "QToolButton:hover{background-color:#cfced4;border:0px solid #797979; border-radius:1px;}")
-            .arg(static_cast<int>(12 * s))
+            .arg(LmWidgetHelper::scaled(s, 12))
             .arg(4 * s)
             .arg(4 * s)
             .arg(family));
@@ -105,11 +105,11 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
     m_mainLayout->addWidget(m_firstSeparator);
 
     m_proportionButton = addButton(
-        "ID_SETTING_SCALE", QStringLiteral("imageDir:/other/bottom_scale.png"), QSize(static_cast<int>(68 * s), H),
+        "ID_SETTING_SCALE", QStringLiteral("imageDir:/other/bottom_scale.png"), QSize(LmWidgetHelper::scaled(s, 68), H),
         QStringLiteral("QToolButton#pagescale{border:0px; padding-left: %2px;padding-right: %3px; font: %1px '%4';"
                        "color:#666666;}QToolButton#pagescale:hover{background-color:#cfced4;}"
                        "QToolButton#pagescale:pressed{background-color: #c0bfc7;}")
-            .arg(static_cast<int>(12 * s))
+            .arg(LmWidgetHelper::scaled(s, 12))
             .arg(8 * s)
             .arg(4 * s)
             .arg(family));
@@ -138,7 +138,7 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
                        " color:white;}QToolButton:hover{background-color: #00a05c;}QToolButton:pressed{"
                        "background-color: #00a05c;}")
             .arg(16 * s)
-            .arg(static_cast<int>(12 * s))
+            .arg(LmWidgetHelper::scaled(s, 12))
             .arg(family));
     m_teachingButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_mainLayout->addWidget(m_teachingButton);
@@ -147,9 +147,9 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
     m_dividerLayout->setSpacing(0);
     m_dividerLayout->setContentsMargins(0, 0, 0, 0);
     const int pieceWidth = static_cast<int>(qMax(s, 1.0));
-    m_dividerTop = addLine(static_cast<int>(5 * s), QStringLiteral("border: 1px solid #00b266;"));
+    m_dividerTop = addLine(LmWidgetHelper::scaled(s, 5), QStringLiteral("border: 1px solid #00b266;"));
     m_dividerMiddle = addLine(lineHeight, QStringLiteral("border: 1px solid #029657;background-color: #029657;"));
-    m_dividerBottom = addLine(static_cast<int>(5 * s), QStringLiteral("border: 1px solid #00b266;"));
+    m_dividerBottom = addLine(LmWidgetHelper::scaled(s, 5), QStringLiteral("border: 1px solid #00b266;"));
     for (QLabel *piece : {m_dividerTop, m_dividerMiddle, m_dividerBottom}) {
         piece->setMaximumWidth(pieceWidth);
         m_dividerLayout->addWidget(piece);

@@ -13,12 +13,12 @@ PageScaleWgt::PageScaleWgt(QWidget *parent, double scaleFactor)
 {
     const double s = scaleFactor;
     auto *content = new QWidget(this);
-    content->setContentsMargins(static_cast<int>(18 * s), static_cast<int>(10 * s), static_cast<int>(18 * s), 0);
+    content->setContentsMargins(LmWidgetHelper::scaled(s, 18), LmWidgetHelper::scaled(s, 10), LmWidgetHelper::scaled(s, 18), 0);
     auto *layout = new QVBoxLayout(content);
     m_unchanged = makeChoice(m_keys.at(1), content);
     m_change = makeChoice(m_keys.at(0), content);
     layout->addWidget(m_unchanged);
-    layout->addSpacing(static_cast<int>(10 * s));
+    layout->addSpacing(LmWidgetHelper::scaled(s, 10));
     layout->addWidget(m_change);
     m_unchanged->setChecked(true);
     connect(m_change, &QToolButton::clicked, this, &PageScaleWgt::btnZoominClicked);
@@ -37,7 +37,7 @@ QToolButton *PageScaleWgt::makeChoice(const QString &key, QWidget *parent)
     button->setObjectName(QStringLiteral("toolbtn"));
     button->setProperty("ID", key);
     button->setText(QObject::tr(key.toLatin1().constData()));
-    button->setFixedSize(static_cast<int>(376 * s), static_cast<int>(146 * s));
+    button->setFixedSize(LmWidgetHelper::scaled(s, 376), LmWidgetHelper::scaled(s, 146));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setCheckable(true);
     button->setStyleSheet(
@@ -47,7 +47,7 @@ QToolButton *PageScaleWgt::makeChoice(const QString &key, QWidget *parent)
                        "solid rgb(127, 216, 178);}")
             .arg(4 * s)
             .arg(2 * s)
-            .arg(static_cast<int>(14 * s))
+            .arg(LmWidgetHelper::scaled(s, 14))
             .arg(QApplication::font().family()));
     LmWidgetHelper::setHalfSizeIcon(button, QStringLiteral("imageDir:/64_64/%1.png").arg(key), s);
     return button;

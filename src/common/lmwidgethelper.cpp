@@ -6,6 +6,7 @@
 #include "rectangleex.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QPainter>
@@ -74,6 +75,11 @@ void LmWidgetHelper::setHalfSizeIcon(QAbstractButton *button, const QString &pat
     button->setIcon(QIcon(pixmap));
     button->setIconSize(QSize(static_cast<int>(pixmap.width() * scaleFactor * 0.5),
                               static_cast<int>(pixmap.height() * scaleFactor * 0.5)));
+}
+
+bool LmWidgetHelper::isDeactivationOf(const QObject *popup, const QObject *watched, const QEvent *event)
+{
+    return watched == popup && event->type() == QEvent::WindowDeactivate;
 }
 
 void LmWidgetHelper::paintStyledBackground(QWidget *widget)

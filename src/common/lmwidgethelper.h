@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class QAbstractButton;
+class QEvent;
 class QObject;
 class QQuickWidget;
 class QWidget;
@@ -36,6 +37,10 @@ public:
     // Shows the image at path on button at half its pixel size times the
     // scale factor, the size the module's bar icons are drawn for.
     static void setHalfSizeIcon(QAbstractButton *button, const QString &path, double scaleFactor);
+
+    // True when `event`, seen by an event filter on `popup`, says that popup
+    // window itself lost activation: the moment a pop-up closes.
+    static bool isDeactivationOf(const QObject *popup, const QObject *watched, const QEvent *event);
 
     // Paints the style-sheet background of a plain QWidget subclass; call it
     // first in paintEvent.

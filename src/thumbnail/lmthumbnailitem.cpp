@@ -3,6 +3,7 @@
 #include "ilmpresentation.h"
 #include "ilmslide.h"
 #include "lmthumbnailcanvas.h"
+#include "lmwidgethelper.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -50,7 +51,7 @@ LmThumbnailItem::LmThumbnailItem(QWidget *parent, double scaleFactor, float addS
     const double f = addScale;
     m_loading = new QLabel(m_frame);
     m_loading->setStyleSheet(QStringLiteral("background-color:white; border:0px"));
-    m_loading->setFixedSize(static_cast<int>(s * 114), static_cast<int>(s * 64 * f));
+    m_loading->setFixedSize(LmWidgetHelper::scaled(s, 114), static_cast<int>(s * 64 * f));
     m_loading->setAlignment(Qt::AlignCenter);
     m_loading->setMovie(loadingMovie());
     static_cast<QGridLayout *>(m_frame->layout())->addWidget(m_loading, 0, 1);

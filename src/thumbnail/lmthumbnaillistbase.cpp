@@ -56,7 +56,7 @@ void LmThumbnailListBase::init()
 
     setSelectionRectVisible(false);
     setSpacing(0);
-    setFixedWidth(static_cast<int>(m_scaleFactor * 164));
+    setFixedWidth(LmWidgetHelper::scaled(m_scaleFactor, 164));
     setContextMenuPolicy(Qt::CustomContextMenu);
     setDropIndicatorShown(true);
     setDragEnabled(true);
@@ -64,7 +64,7 @@ void LmThumbnailListBase::init()
     setDefaultDropAction(Qt::TargetMoveAction);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     verticalScrollBar()->setStyleSheet(QString::fromLatin1(scrollBarStyle)
-                                           .arg(static_cast<int>(m_scaleFactor * 3.0))
+                                           .arg(LmWidgetHelper::scaled(m_scaleFactor, 3.0))
                                            .arg(m_scaleFactor * 8.0));
 }
 

@@ -57,7 +57,7 @@ void LmThumbnailPanelBase::initPanel(LmThumbnailListBase *list)
 {
     m_scaleFactor = LmWidgetHelper::scaleFactor(m_scaleFactor);
     const double s = m_scaleFactor;
-    setFixedWidth(static_cast<int>(s * 164));
+    setFixedWidth(LmWidgetHelper::scaled(s, 164));
 
     m_list = list;
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -75,9 +75,9 @@ void LmThumbnailPanelBase::initPanel(LmThumbnailListBase *list)
     m_addIconPath = LmWidgetHelper::iconPath(QStringLiteral("imageDir:/64_64/"), QStringLiteral("ID_ADD_PAGE"));
     m_addIconHoverPath =
         LmWidgetHelper::iconPath(QStringLiteral("imageDir:/64_64/"), QStringLiteral("ID_ADD_PAGE"), QStringLiteral("_HOVER"));
-    m_addButton->setFixedSize(static_cast<int>(s * 164), static_cast<int>(s * 36));
+    m_addButton->setFixedSize(LmWidgetHelper::scaled(s, 164), LmWidgetHelper::scaled(s, 36));
     m_addButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_addButton->setIconSize(QSize(static_cast<int>(s * 16), static_cast<int>(s * 16)));
+    m_addButton->setIconSize(QSize(LmWidgetHelper::scaled(s, 16), LmWidgetHelper::scaled(s, 16)));
     m_addButton->installEventFilter(this);
     setAddIcon(false);
 
@@ -166,7 +166,7 @@ void LmThumbnailPanelBase::fillRows(float addScale)
     // Rows of a fresh load are a little shorter than their widgets (64 rather
     // than 68 design pixels of picture); the next proportion change evens
     // them out.
-    const QSize hint(static_cast<int>(m_scaleFactor * 164),
+    const QSize hint(LmWidgetHelper::scaled(m_scaleFactor, 164),
                      static_cast<int>(m_scaleFactor * 64 * static_cast<double>(addScale) + 20));
     m_list->beginBulkInsert();
     for (int i = 0; i < n; ++i) {

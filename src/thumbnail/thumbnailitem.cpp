@@ -31,7 +31,7 @@ const ThumbnailItem::Looks &ThumbnailItem::looks()
 QSize ThumbnailItem::rowSize(double scaleFactor, float addScale)
 {
     const double f = addScale;
-    return QSize(static_cast<int>(scaleFactor * 164), static_cast<int>(scaleFactor * 68 * f + 20));
+    return QSize(LmWidgetHelper::scaled(scaleFactor, 164), static_cast<int>(scaleFactor * 68 * f + 20));
 }
 
 bool ThumbnailItem::slideHasNoEffect(ILmSlide *slide)
@@ -69,15 +69,15 @@ ThumbnailItem::ThumbnailItem(QWidget *parent, double scaleFactor, float addScale
 
     m_indexLabel = new QLabel(this);
     m_indexLabel->setObjectName(m_looks.indexName);
-    m_indexLabel->setMinimumSize(static_cast<int>(s * 32), 0);
+    m_indexLabel->setMinimumSize(LmWidgetHelper::scaled(s, 32), 0);
     QFont font;
     font.setFamily(QStringLiteral("微软雅黑"));
-    font.setPixelSize(static_cast<int>(s * 14));
+    font.setPixelSize(LmWidgetHelper::scaled(s, 14));
     m_indexLabel->setFont(font);
     m_indexLabel->setAlignment(Qt::AlignCenter);
     // The number column is always the label's minimum width; fixing the
     // label's size keeps renumbering from invalidating every row's layout.
-    m_indexLabel->setFixedSize(static_cast<int>(s * 32), QFontMetrics(font).height());
+    m_indexLabel->setFixedSize(LmWidgetHelper::scaled(s, 32), QFontMetrics(font).height());
     numberColumn->addWidget(m_indexLabel);
     numberColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
@@ -87,7 +87,7 @@ ThumbnailItem::ThumbnailItem(QWidget *parent, double scaleFactor, float addScale
     effectRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_effect = new QLabel(this);
     m_effect->setObjectName(QStringLiteral("m_effect"));
-    m_effect->setMinimumSize(static_cast<int>(s * 14), static_cast<int>(s * 14));
+    m_effect->setMinimumSize(LmWidgetHelper::scaled(s, 14), LmWidgetHelper::scaled(s, 14));
     effectRow->addWidget(m_effect);
     effectRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     effectRow->setStretch(1, 1);
@@ -106,7 +106,7 @@ ThumbnailItem::ThumbnailItem(QWidget *parent, double scaleFactor, float addScale
 
     m_icon = new LmThumbnailCanvas(m_frame);
     m_icon->setObjectName(QStringLiteral("micon"));
-    m_icon->setFixedSize(static_cast<int>(s * 114), static_cast<int>(s * 64 * f));
+    m_icon->setFixedSize(LmWidgetHelper::scaled(s, 114), static_cast<int>(s * 64 * f));
     m_icon->setFrameShape(QFrame::NoFrame);
     m_icon->setContextMenuPolicy(Qt::CustomContextMenu);
     m_icon->setProperty("mode", QStringLiteral("prepare"));
@@ -207,7 +207,7 @@ void ThumbnailItem::setAddScale(float addScale)
     const double s = m_scaleFactor;
     const double f = addScale;
     m_frame->setFixedSize(static_cast<int>(s * 114 + 6), static_cast<int>(s * 64 * f + 6));
-    m_icon->setFixedSize(static_cast<int>(s * 114), static_cast<int>(s * 64 * f));
+    m_icon->setFixedSize(LmWidgetHelper::scaled(s, 114), static_cast<int>(s * 64 * f));
     setDrawRangeFor(addScale);
 }
 
@@ -257,5 +257,5 @@ void ThumbnailItem::showEffectImage(const QString &path)
     const QPixmap image(path);
     m_effect->setPixmap(image.isNull()
                             ? image
-                            : image.scaledToHeight(static_cast<int>(m_scaleFactor * 14), Qt::SmoothTransformation));
+                            : image.scaledToHeight(LmWidgetHelper::scaled(m_scaleFactor, 14), Qt::SmoothTransformation));
 }
