@@ -46,7 +46,8 @@ struct Navigator
             presentation.insertSlide(i, loaded < 0 || i < loaded);
         window.resize(200, 800);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the benchmark window was not exposed; figures include its first paint");
         switch (kind) {
         case Kind::OnDemandPanel:
             panel = new LmThumbnailPanel(&window);

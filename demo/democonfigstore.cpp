@@ -71,8 +71,3 @@ ILmConfigManager *DemoConfigStore::getConfigManager()
 {
     return this;
 }
-
-QString DemoConfigStore::filePath() const
-{
-    return m_filePath;
-}

@@ -19,8 +19,6 @@ public:
     void setValue(QString key, QVariant value) override;
     ILmConfigManager *getConfigManager() override;
 
-    QString filePath() const;
-
 private:
     void load();
 

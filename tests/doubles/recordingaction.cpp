@@ -22,13 +22,11 @@ void RecordingAction::setParameters(const QJsonObject &params)
 void RecordingAction::execute(QJsonObject params)
 {
     calls.append({QStringLiteral("execute(json)"), params});
-    Q_EMIT executed(params);
 }
 
 void RecordingAction::execute()
 {
     calls.append({QStringLiteral("execute()"), m_pending});
-    Q_EMIT executed(m_pending);
 }
 
 QJsonObject RecordingAction::lastExecuted() const

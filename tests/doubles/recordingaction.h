@@ -33,9 +33,6 @@ public:
     QJsonObject lastExecuted() const;
     int executeCount() const;
 
-Q_SIGNALS:
-    void executed(const QJsonObject &params);
-
 private:
     QString m_id;
     QAction m_action;

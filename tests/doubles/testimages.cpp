@@ -23,8 +23,3 @@ void TestImages::addImage(const QString &relativePath, int size)
     image.fill(QColor::fromHsv(qHash(relativePath) % 360, 200, 220));
     image.save(file);
 }
-
-QString TestImages::path() const
-{
-    return m_dir.path();
-}

@@ -11,7 +11,6 @@ public:
     TestImages();
     // Writes imageDir:/<relativePath> as a small coloured square.
     void addImage(const QString &relativePath, int size = 32);
-    QString path() const;
 
 private:
     QTemporaryDir m_dir;

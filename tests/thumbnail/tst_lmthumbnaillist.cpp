@@ -278,9 +278,10 @@ void tst_LmThumbnailList::effectMarks()
     ThumbnailItem *item = f.list->thumbnailAt(1);
     QCOMPARE(item->hasEffect(), marked);
     auto *mark = item->findChild<QLabel *>("m_effect");
-    QCOMPARE(mark->pixmap() && !mark->pixmap()->isNull(), marked);
+    const QPixmap shown = mark->pixmap(Qt::ReturnByValue);
+    QCOMPARE(!shown.isNull(), marked);
     if (marked)
-        QCOMPARE(mark->pixmap()->height(), 14);
+        QCOMPARE(shown.height(), 14);
     // The other rows were not asked.
     QCOMPARE(f.list->thumbnailAt(0)->hasEffect(), false);
 
