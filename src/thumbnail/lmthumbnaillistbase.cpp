@@ -88,8 +88,21 @@ QSize LmThumbnailListBase::rowSize() const
 
 ThumbnailItem *LmThumbnailListBase::thumbnailAt(int row) const
 {
-    QListWidgetItem *rowItem = item(row);
-    return rowItem ? qobject_cast<ThumbnailItem *>(itemWidget(rowItem)) : nullptr;
+    // By model index: a QListWidgetItem finds its own row by searching the
+    // list once its cached row is stale, which is every row below an insert.
+    if (row < 0 || row >= count())
+        return nullptr;
+    return qobject_cast<ThumbnailItem *>(indexWidget(model()->index(row, 0)));
+}
+
+QRect LmThumbnailListBase::rowRect(int row) const
+{
+    return visualRect(model()->index(row, 0));
+}
+
+int LmThumbnailListBase::topVisibleRow() const
+{
+    return indexAt(QPoint(1, 1)).row();
 }
 
 void LmThumbnailListBase::rowsInserted(const QModelIndex &parent, int start, int end)
@@ -130,13 +143,13 @@ void LmThumbnailListBase::updateEditorGeometries()
         return;
     m_placingRows = true;
     executeDelayedItemsLayout();
+    const QVector<QRect> rects = rowRects();
     const QRect view = viewport()->rect();
-    for (int row = 0; row < count(); ++row) {
-        QListWidgetItem *rowItem = item(row);
-        QWidget *widget = itemWidget(rowItem);
+    for (int row = 0; row < rects.size(); ++row) {
+        QWidget *widget = indexWidget(model()->index(row, 0));
         if (!widget)
             continue;
-        const QRect rect = visualItemRect(rowItem);
+        const QRect &rect = rects.at(row);
         if (widget->geometry() != rect)
             widget->setGeometry(rect);
         const bool inView = rect.intersects(view);
@@ -148,6 +161,31 @@ void LmThumbnailListBase::updateEditorGeometries()
     m_placingRows = false;
 }
 
+QVector<QRect> LmThumbnailListBase::rowRects() const
+{
+    QVector<QRect> rects;
+    const int n = count();
+    if (n == 0)
+        return rects;
+    rects.reserve(n);
+    // The rows stand top to bottom without spacing, all as wide as the view:
+    // each row starts where the one above ends. Asking the view for every
+    // row's rectangle builds a complete style option per row, which made
+    // re-placing the rows after an insert the larger part of its cost.
+    QRect rect = rowRect(0);
+    for (int row = 0; row < n; ++row) {
+        if (row > 0)
+            rect = QRect(rect.left(), rect.bottom() + 1, rect.width(), item(row)->sizeHint().height());
+        rects.append(rect);
+    }
+    // Should the view ever lay the rows out otherwise, its word counts.
+    if (rects.constLast() != rowRect(n - 1)) {
+        for (int row = 0; row < n; ++row)
+            rects[row] = rowRect(row);
+    }
+    return rects;
+}
+
 void LmThumbnailListBase::scrollContentsBy(int dx, int dy)
 {
     QListWidget::scrollContentsBy(dx, dy);
@@ -156,16 +194,15 @@ void LmThumbnailListBase::scrollContentsBy(int dx, int dy)
 
 void LmThumbnailListBase::revealVisibleRows()
 {
-    QListWidgetItem *top = itemAt(1, 1);
-    if (!top)
+    const int top = topVisibleRow();
+    if (top < 0)
         return;
     const QRect view = viewport()->rect();
-    for (int row = this->row(top); row < count(); ++row) {
-        QListWidgetItem *rowItem = item(row);
-        const QRect rect = visualItemRect(rowItem);
+    for (int row = top; row < count(); ++row) {
+        const QRect rect = rowRect(row);
         if (!rect.intersects(view))
             break;
-        QWidget *widget = itemWidget(rowItem);
+        QWidget *widget = indexWidget(model()->index(row, 0));
         if (widget && widget->isHidden()) {
             widget->setGeometry(rect);
             widget->show();
@@ -216,7 +253,7 @@ void LmThumbnailListBase::selectionChanged(const QItemSelection &selected, const
         if (ThumbnailItem *thumbnail = thumbnailAt(index.row()))
             thumbnail->setSelected(true);
     }
-    if (!selectedItems().isEmpty())
+    if (selectionModel()->hasSelection())
         Q_EMIT SelectChanged();
 }
 
@@ -240,7 +277,7 @@ void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex
             if (!thumbnail)
                 continue;
             thumbnail->setIndex(row);
-            setItemWidget(item(row), thumbnail);
+            setIndexWidget(model()->index(row, 0), thumbnail);
         }
         updateGeometry();
         break;
@@ -302,12 +339,12 @@ int LmThumbnailListBase::dropRowFor(int destinationRow) const
 QVector<int> LmThumbnailListBase::getCurrent()
 {
     QVector<int> rows;
-    QListWidgetItem *top = itemAt(1, 1);
-    if (!top)
+    const int top = topVisibleRow();
+    if (top < 0)
         return rows;
     const QRect visible = rect();
-    for (int row = this->row(top); row < count(); ++row) {
-        if (!visualItemRect(item(row)).intersects(visible))
+    for (int row = top; row < count(); ++row) {
+        if (!rowRect(row).intersects(visible))
             break;
         rows.append(row);
     }
@@ -317,10 +354,10 @@ QVector<int> LmThumbnailListBase::getCurrent()
 QVector<int> LmThumbnailListBase::getSelections()
 {
     QVector<int> rows;
-    const QList<QListWidgetItem *> selected = selectedItems();
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
     rows.reserve(selected.size());
-    for (QListWidgetItem *selectedItem : selected)
-        rows.append(row(selectedItem));
+    for (const QModelIndex &index : selected)
+        rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }

@@ -65,6 +65,11 @@ protected:
 
     QListWidgetItem *takeItem(int row);
     QSize rowSize() const;
+    QRect rowRect(int row) const;
+    // Where every row stands in the viewport, from the first row down.
+    QVector<QRect> rowRects() const;
+    // The row at the top of the viewport, -1 when there is none.
+    int topVisibleRow() const;
     // Shows the row widgets that are in view; the others stay hidden, which
     // keeps long presentations cheap to lay out, renumber and paint.
     void revealVisibleRows();

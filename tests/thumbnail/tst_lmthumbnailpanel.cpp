@@ -107,6 +107,8 @@ private Q_SLOTS:
     void addButtonAndTranslation();
     void slidesArriveLoaded();
     void setActiveByIndexModifiers();
+    void rowWidgetsStandOnTheirRows_data();
+    void rowWidgetsStandOnTheirRows();
 };
 
 void tst_LmThumbnailPanel::cleanup()
@@ -371,6 +373,69 @@ void tst_LmThumbnailPanel::setActiveByIndexModifiers()
     f.panel->setActiveByIndex(2);
     QTest::mouseRelease(f.panel->addButton(), Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(f.list()->getSelections(), QVector<int>({1, 2}));
+}
+
+void tst_LmThumbnailPanel::rowWidgetsStandOnTheirRows_data()
+{
+    QTest::addColumn<bool>("onDemand");
+    QTest::newRow("on-demand panel") << true;
+    QTest::newRow("widget panel") << false;
+}
+
+// Rows of a fresh load and inserted rows differ in height, and most rows of
+// a long presentation are out of view: every row widget must still stand
+// exactly on its row (it keeps its own fixed size), and every row in view
+// must show.
+void tst_LmThumbnailPanel::rowWidgetsStandOnTheirRows()
+{
+    QFETCH(bool, onDemand);
+    auto check = [](auto &f) {
+        f.load();
+        QVERIFY(f.show());
+        LmThumbnailListBase *list = f.list();
+        auto placedRight = [&](const char *step) {
+            QCoreApplication::processEvents();
+            const QRect view = list->viewport()->rect();
+            int shown = 0;
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect rect = list->visualItemRect(list->item(row));
+                ThumbnailItem *thumbnail = list->thumbnailAt(row);
+                if (thumbnail->pos() != rect.topLeft() || (rect.intersects(view) && thumbnail->isHidden())) {
+                    qWarning("%s: row %d stands at %d (%s), its row at %d", step, row, thumbnail->y(),
+                             thumbnail->isHidden() ? "hidden" : "shown", rect.y());
+                    return false;
+                }
+                shown += thumbnail->isHidden() ? 0 : 1;
+            }
+            return shown > 0;
+        };
+        QVERIFY(placedRight("loaded"));
+        auto insert = [&](QVector<int> rows) {
+            for (int row : rows)
+                f.presentation.insertSlide(row);
+            f.panel->slotPresentationChanged(1, rows);
+        };
+        insert({0});
+        QVERIFY(placedRight("inserted at the top"));
+        insert({12});
+        QVERIFY(placedRight("inserted in the middle"));
+        insert({2, 30});
+        QVERIFY(placedRight("two inserted"));
+        f.presentation.removeSlide(1);
+        f.panel->slotPresentationChanged(2, {1});
+        QVERIFY(placedRight("removed"));
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+        QVERIFY(placedRight("scrolled"));
+        f.panel->propertyChanged("4:3");
+        QVERIFY(placedRight("proportion changed"));
+    };
+    if (onDemand) {
+        PanelFixture<LmThumbnailPanel> f(40);
+        check(f);
+    } else {
+        PanelFixture<WidgetThumbnail> f(40);
+        check(f);
+    }
 }
 
 QTEST_MAIN(tst_LmThumbnailPanel)
