@@ -222,11 +222,18 @@ void LmThumbnailListBase::beginBulkInsert()
     m_viewportWasVisible = viewport()->isVisible();
     if (m_viewportWasVisible)
         viewport()->hide();
+    // A paint of the list lays out every row it has so far; the bulk insert
+    // delivers the window's pending paints with the other posted events, so
+    // the list is not painted until every row is in.
+    m_updatesWereEnabled = updatesEnabled();
+    setUpdatesEnabled(false);
 }
 
 void LmThumbnailListBase::endBulkInsert()
 {
     m_bulkInsert = false;
+    if (m_updatesWereEnabled)
+        setUpdatesEnabled(true);
     if (m_viewportWasVisible)
         viewport()->show();
     if (m_bulkFirst >= 0)

@@ -92,6 +92,7 @@ protected:
     bool m_isRemove = false;
     bool m_bulkInsert = false;
     bool m_viewportWasVisible = false;
+    bool m_updatesWereEnabled = true;
     bool m_placingRows = false;
     int m_bulkFirst = -1;
     int m_bulkLast = -1;

@@ -175,15 +175,14 @@ void LmThumbnailPanelBase::fillRows(float addScale)
         m_list->insertItem(m_list->count(), row);
         if (m_list->count() == 1)
             m_list->setCurrentRow(0);
-        // Every new widget posts a polish request and every layout change a
-        // layout request, and Qt compares each new request with the whole
-        // queue: delivered in small batches they never pile up into a queue
-        // that every post has to walk. Paint requests wait for the end, when
-        // one paint covers every row in view.
-        if (i % postedEventBatch == postedEventBatch - 1) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        }
+        // Every new widget posts a polish request and every new layout a
+        // layout request, and Qt compares each post to a receiver that
+        // already has one with every entry of the queue. Delivered events
+        // only leave that queue when all of it is delivered: delivering
+        // everything in small batches keeps it short, where sending only
+        // some kinds would let it grow with every row.
+        if (i % postedEventBatch == postedEventBatch - 1)
+            QCoreApplication::sendPostedEvents();
     }
     m_list->endBulkInsert();
 }
