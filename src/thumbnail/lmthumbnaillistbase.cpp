@@ -127,7 +127,7 @@ void LmThumbnailListBase::rowsInserted(const QModelIndex &parent, int start, int
         if (ThumbnailItem *rowThumbnail = thumbnailAt(row))
             rowThumbnail->setIndex(row);
     }
-    if (m_bulkInsert) {
+    if (m_bulkDepth > 0) {
         m_bulkFirst = m_bulkFirst < 0 ? start : qMin(m_bulkFirst, start);
         m_bulkLast = qMax(m_bulkLast, end);
         return;
@@ -212,7 +212,9 @@ void LmThumbnailListBase::revealVisibleRows()
 
 void LmThumbnailListBase::beginBulkInsert()
 {
-    m_bulkInsert = true;
+    // A bulk load delivers posted events, and one of them may start another.
+    if (m_bulkDepth++ > 0)
+        return;
     m_bulkFirst = m_bulkLast = -1;
     // With a layout pending, new row widgets are placed by that layout.
     scheduleDelayedItemsLayout();
@@ -231,13 +233,17 @@ void LmThumbnailListBase::beginBulkInsert()
 
 void LmThumbnailListBase::endBulkInsert()
 {
-    m_bulkInsert = false;
+    if (m_bulkDepth == 0 || --m_bulkDepth > 0)
+        return;
     if (m_updatesWereEnabled)
         setUpdatesEnabled(true);
     if (m_viewportWasVisible)
         viewport()->show();
-    if (m_bulkFirst >= 0)
-        QListView::rowsInserted(QModelIndex(), m_bulkFirst, qMin(m_bulkLast, count() - 1));
+    const int last = qMin(m_bulkLast, count() - 1);
+    if (m_bulkFirst >= 0 && m_bulkFirst <= last)
+        QListView::rowsInserted(QModelIndex(), m_bulkFirst, last);
+    else
+        scheduleDelayedItemsLayout();
     m_bulkFirst = m_bulkLast = -1;
 }
 

@@ -90,7 +90,7 @@ protected:
     int m_dropRow = -1;
     QVector<int> m_dragRows;
     bool m_isRemove = false;
-    bool m_bulkInsert = false;
+    int m_bulkDepth = 0;
     bool m_viewportWasVisible = false;
     bool m_updatesWereEnabled = true;
     bool m_placingRows = false;

@@ -155,6 +155,9 @@ float LmThumbnailPanelBase::addScaleFor(const QString &proportion, bool knowsSix
 
 void LmThumbnailPanelBase::fillRows(float addScale)
 {
+    // The batches below deliver posted events; should one of them fill the
+    // rows anew, that fill is complete and this one stops.
+    const int fill = ++m_fillGeneration;
     m_currentRowCache = -1;
     m_addScale = addScale;
     m_list->clear();
@@ -181,8 +184,11 @@ void LmThumbnailPanelBase::fillRows(float addScale)
         // only leave that queue when all of it is delivered: delivering
         // everything in small batches keeps it short, where sending only
         // some kinds would let it grow with every row.
-        if (i % postedEventBatch == postedEventBatch - 1)
+        if (i % postedEventBatch == postedEventBatch - 1) {
             QCoreApplication::sendPostedEvents();
+            if (fill != m_fillGeneration)
+                break;
+        }
     }
     m_list->endBulkInsert();
 }

@@ -71,6 +71,7 @@ protected:
     LmThumbnailListBase *m_list = nullptr;
     int m_currentRowCache = -1;
     float m_addScale = 1.0f;
+    int m_fillGeneration = 0;
     ILmActionsManager *m_actionsManager = nullptr;
 
 private:

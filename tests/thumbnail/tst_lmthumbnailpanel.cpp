@@ -108,6 +108,7 @@ private Q_SLOTS:
     void slidesArriveLoaded();
     void setActiveByIndexModifiers();
     void rowWidgetsStandOnTheirRows_data();
+    void loadAskedForDuringALoad();
     void rowWidgetsStandOnTheirRows();
 };
 
@@ -436,6 +437,31 @@ void tst_LmThumbnailPanel::rowWidgetsStandOnTheirRows()
         PanelFixture<WidgetThumbnail> f(40);
         check(f);
     }
+}
+
+// Filling the rows delivers posted events; a host call queued before the
+// load may ask for the rows again from inside it.
+void tst_LmThumbnailPanel::loadAskedForDuringALoad()
+{
+    PanelFixture<LmThumbnailPanel> f(100);
+    QVERIFY(f.show());
+    int rowsWhenAskedAgain = -1;
+    QMetaObject::invokeMethod(
+        f.panel,
+        [&] {
+            rowsWhenAskedAgain = f.list()->count();
+            f.load();
+        },
+        Qt::QueuedConnection);
+    f.load();
+    QVERIFY2(rowsWhenAskedAgain > 0 && rowsWhenAskedAgain < 100, "the second load did not start inside the first");
+    QCoreApplication::processEvents();
+    QCOMPARE(f.list()->count(), 100);
+    QCOMPARE(f.list()->thumbnailAt(99)->indexLabel()->text(), QStringLiteral("100"));
+    QCOMPARE(f.list()->currentRow(), 0);
+    QVERIFY(f.list()->updatesEnabled());
+    QVERIFY(f.list()->viewport()->isVisible());
+    QVERIFY(f.list()->thumbnailAt(0)->isVisible());
 }
 
 QTEST_MAIN(tst_LmThumbnailPanel)
