@@ -70,10 +70,14 @@ void LmThumbnailItem::setIndex(int row)
 
 void LmThumbnailItem::setLoaded(ILmSlide *slide)
 {
-    m_loaded = true;
-    m_loading->hide();
-    m_loading->setMovie(nullptr);
-    m_icon->show();
+    // Renumbering calls this for every loaded row; the picture only has to
+    // replace the animation once.
+    if (!m_loaded) {
+        m_loaded = true;
+        m_loading->hide();
+        m_loading->setMovie(nullptr);
+        m_icon->show();
+    }
     refreshEffect(slide);
 }
 
