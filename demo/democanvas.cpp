@@ -5,6 +5,7 @@
 #include "demoslide.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 DemoCanvas::DemoCanvas(DemoDocument *document, QWidget *parent)
     : QGraphicsView(parent)
@@ -77,16 +78,42 @@ void DemoCanvas::resizeEvent(QResizeEvent *event)
         applyZoom();
 }
 
+namespace {
+
+const QColor deskColour(0xe4, 0xe6, 0xeb);
+
+} // namespace
+
 void DemoCanvas::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    // A white page with a soft edge on the desk colour around it.
-    painter->fillRect(rect, QColor(0xe4, 0xe6, 0xeb));
+    // A white page on the desk colour around it.
+    painter->fillRect(rect, deskColour);
+    if (scene())
+        painter->fillRect(scene()->sceneRect(), Qt::white);
+}
+
+void DemoCanvas::drawForeground(QPainter *painter, const QRectF &rect)
+{
     if (!scene())
         return;
     const QRectF page = scene()->sceneRect();
+    coverOutsidePage(painter, rect, page, deskColour);
+    // The page's soft edge, drawn over the cover.
     const qreal px = 1.0 / qMax<qreal>(transform().m11(), 0.01);
-    painter->fillRect(page.translated(3 * px, 3 * px), QColor(0, 0, 0, 40));
-    painter->fillRect(page, Qt::white);
+    QPainterPath shadow;
+    shadow.addRect(page.translated(3 * px, 3 * px));
+    QPainterPath pageArea;
+    pageArea.addRect(page);
+    painter->fillPath(shadow.subtracted(pageArea), QColor(0, 0, 0, 40));
+}
+
+void DemoCanvas::coverOutsidePage(QPainter *painter, const QRectF &exposed, const QRectF &page, const QColor &cover)
+{
+    QPainterPath outside;
+    outside.addRect(exposed);
+    QPainterPath pageArea;
+    pageArea.addRect(page);
+    painter->fillPath(outside.subtracted(pageArea), cover);
 }
 
 void DemoCanvas::applyZoom()

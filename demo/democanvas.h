@@ -28,6 +28,10 @@ public:
     bool isFitting() const;
     DemoControllerManager *controllers() const;
 
+    // Covers what lies outside the page: shapes past its edge (a page made
+    // narrower by a proportion change) belong to no page.
+    static void coverOutsidePage(QPainter *painter, const QRectF &exposed, const QRectF &page, const QColor &cover);
+
 Q_SIGNALS:
     void zoomChanged(double percent);
     void slideShown(int row);
@@ -35,6 +39,7 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void applyZoom();

@@ -1,5 +1,6 @@
 #include "teachingview.h"
 
+#include "democanvas.h"
 #include "demodocument.h"
 #include "demoslide.h"
 #include "samplepresentation.h"
@@ -87,7 +88,8 @@ void TeachingView::drawBackground(QPainter *painter, const QRectF &rect)
 
 void TeachingView::drawForeground(QPainter *painter, const QRectF &rect)
 {
-    Q_UNUSED(rect)
+    if (scene())
+        DemoCanvas::coverOutsidePage(painter, rect, scene()->sceneRect(), Qt::black);
     // The page count in the corner, in view coordinates.
     painter->save();
     painter->resetTransform();
