@@ -146,7 +146,7 @@ void LmThumbnailListBase::updateEditorGeometries()
     const QVector<QRect> rects = rowRects();
     const QRect view = viewport()->rect();
     for (int row = 0; row < rects.size(); ++row) {
-        QWidget *widget = indexWidget(model()->index(row, 0));
+        ThumbnailItem *widget = thumbnailAt(row);
         if (!widget)
             continue;
         const QRect &rect = rects.at(row);
@@ -202,7 +202,7 @@ void LmThumbnailListBase::revealVisibleRows()
         const QRect rect = rowRect(row);
         if (!rect.intersects(view))
             break;
-        QWidget *widget = indexWidget(model()->index(row, 0));
+        ThumbnailItem *widget = thumbnailAt(row);
         if (widget && widget->isHidden()) {
             widget->setGeometry(rect);
             widget->show();
