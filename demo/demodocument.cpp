@@ -129,6 +129,14 @@ void DemoDocument::removeSlides(QVector<int> rows)
     Q_EMIT presentationChanged(2, rows);
 }
 
+void DemoDocument::clear()
+{
+    // Views may still show a page until the navigator is reloaded.
+    for (DemoSlide *s : qAsConst(m_slides))
+        s->deleteLater();
+    m_slides.clear();
+}
+
 void DemoDocument::setTransitionEffect(int row, const QString &effect)
 {
     if (DemoSlide *s = slide(row)) {

@@ -38,6 +38,9 @@ public:
     DemoSlide *appendSlide();
     DemoSlide *insertSlide(int index);
     void removeSlides(QVector<int> rows);
+    // Closes every page without notice, before another lesson is opened
+    // into this document; the host then reloads its navigator.
+    void clear();
     void setTransitionEffect(int row, const QString &effect);
     void setFrameProportion(const QString &proportion);
     QString title() const;

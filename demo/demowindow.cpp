@@ -249,6 +249,15 @@ void DemoWindow::setNavigator(Navigator navigator)
         m_navigatorChoice->actions().at(navigator == Navigator::OnDemand ? 0 : 1)->setChecked(true);
 }
 
+void DemoWindow::openSampleLesson(int pages)
+{
+    m_document->clear();
+    SamplePresentation::build(m_document, pages, SamplePresentation::pagesBuiltAtOnce);
+    setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(m_document->title()));
+    setNavigator(m_kind);
+    showStatus(tr("Opened “%1”: %n page(s)", nullptr, pages).arg(m_document->title()));
+}
+
 void DemoWindow::buildRequestedSlides(const QStringList &ids)
 {
     showStatus(tr("Building %n page(s)…", nullptr, ids.size()));
@@ -429,6 +438,11 @@ void DemoWindow::registerCommands()
 void DemoWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
+    connect(file->addAction(tr("Open the sample lesson")), &QAction::triggered, this,
+            [this] { openSampleLesson(SamplePresentation::lessonPages); });
+    connect(file->addAction(tr("Open the long sample lesson (%1 pages)").arg(SamplePresentation::longLessonPages)),
+            &QAction::triggered, this, [this] { openSampleLesson(SamplePresentation::longLessonPages); });
+    file->addSeparator();
     QAction *exportAction = file->addAction(tr("Export pages as images…"));
     connect(exportAction, &QAction::triggered, this, [this] {
         const QString directory = QFileDialog::getExistingDirectory(

@@ -50,6 +50,8 @@ public:
     int exportPages(const QString &directory);
     void startTeaching(int page);
     void setFrameProportion(const QString &proportion);
+    // Replaces the open lesson with the built-in one, `pages` pages long.
+    void openSampleLesson(int pages);
 
     // How long the demo host takes to build a slide that was asked for.
     static constexpr int slideBuildDelay = 150;

@@ -11,6 +11,7 @@
 #include "lmbottomstatusbar.h"
 #include "lmthumbnailpanelbase.h"
 #include "pagescalewgt.h"
+#include "samplepresentation.h"
 #include "teachingview.h"
 
 #include <QPushButton>
@@ -164,6 +165,20 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
     addStep(QStringLiteral("the navigator for fully built lessons"), [this] {
         m_window->setNavigator(DemoWindow::Navigator::FullyLoaded);
         QTimer::singleShot(200, this, [this] { shoot(m_window, QStringLiteral("09-window-fully-loaded-navigator")); });
+    });
+
+    addStep(QStringLiteral("the long lesson, halfway through"), [this, list] {
+        m_window->setNavigator(DemoWindow::Navigator::OnDemand);
+        m_window->openSampleLesson(SamplePresentation::longLessonPages);
+        QScrollBar *bar = list()->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        Q_EMIT bar->sliderReleased();
+        // The host that makes a page current shows it itself.
+        const int row = list()->indexAt(QPoint(1, 1)).row() + 1;
+        m_window->navigatorPanel()->setActiveByIndex(row);
+        m_window->canvas()->showSlide(row);
+        QTimer::singleShot(DemoWindow::slideBuildDelay + 200, this,
+                           [this] { shoot(m_window, QStringLiteral("20-window-long-lesson")); });
     });
 }
 

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
                                            QStringLiteral("dir"));
     const QCommandLineOption slidesOption(QStringLiteral("slides"),
                                           QStringLiteral("Number of pages of the sample lesson (default 12)."),
-                                          QStringLiteral("count"), QStringLiteral("12"));
+                                          QStringLiteral("count"), QString::number(SamplePresentation::lessonPages));
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
                                          QStringLiteral("Interface scale factor (default 1.0)."),
                                          QStringLiteral("factor"), QStringLiteral("1.0"));
@@ -80,8 +80,7 @@ int main(int argc, char *argv[])
     DemoConfigStore config(configFile);
 
     DemoDocument document;
-    // Like a real host, build the first pages at once and the rest later.
-    SamplePresentation::build(&document, slides, 8);
+    SamplePresentation::build(&document, slides, SamplePresentation::pagesBuiltAtOnce);
 
     DemoWindow window(&document, &config, navigator);
     window.resize(1280, 800);

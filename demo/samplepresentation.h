@@ -9,6 +9,11 @@ class DemoSlide;
 class SamplePresentation
 {
 public:
+    static constexpr int lessonPages = 12;
+    static constexpr int longLessonPages = 240;
+    // Like a real host, the demo builds the first pages at once, the rest later.
+    static constexpr int pagesBuiltAtOnce = 8;
+
     // Appends slideCount pages; the first `builtPages` get their content now,
     // the others when ensureBuilt() asks for them (-1: all now).
     static void build(DemoDocument *document, int slideCount = 12, int builtPages = -1);

@@ -108,8 +108,8 @@ private Q_SLOTS:
     void slidesArriveLoaded();
     void setActiveByIndexModifiers();
     void rowWidgetsStandOnTheirRows_data();
-    void loadAskedForDuringALoad();
     void rowWidgetsStandOnTheirRows();
+    void loadAskedForDuringALoad();
 };
 
 void tst_LmThumbnailPanel::cleanup()
