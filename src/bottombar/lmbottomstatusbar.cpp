@@ -185,7 +185,11 @@ void LmBottomStatusBar::sltSetPageNumber(QString pageNumber)
     if (!m_pageLabel)
         return;
     const QString text = QObject::tr("ID_BOTTOM_PAGE_NUMBER") + QLatin1Char(' ') + m_pageText;
-    m_pageLabel->setFixedWidth(fontMetrics().horizontalAdvance(text));
+    // The label's style sheet gives it a font of its own, larger than the
+    // bar's once the interface is scaled up: measure in the label's font so
+    // the number is not cut off.
+    m_pageLabel->ensurePolished();
+    m_pageLabel->setFixedWidth(m_pageLabel->fontMetrics().horizontalAdvance(text));
     m_pageLabel->setText(text);
 }
 

@@ -20,14 +20,14 @@ namespace {
 // A bar of 900 × 40 under a stand-in canvas on a five-slide presentation.
 struct BarFixture
 {
-    BarFixture()
+    explicit BarFixture(double scale = 1.0)
         : registry({"ID_SCENARIO_TEACHING", "ID_SLIDE_PAGE_SCALE", "ID_MODE_TEACHING_SELECT_PAGE",
                     "ID_SLIDE_TRANSFORMER_ROVE", "ID_SETTING_SCALE", "ID_SHOW_ROAMING"})
         , presentation(5)
         , canvas(&presentation)
         , data(&presentation)
     {
-        qApp->setProperty("scalefactor", 1.0);
+        qApp->setProperty("scalefactor", scale);
         bar.setActionsManager(&registry);
         bar.setILmCanvas(&canvas);
         bar.setILmPresentationData(&data);
@@ -66,6 +66,8 @@ private Q_SLOTS:
     void progressLabels_data();
     void progressLabels();
     void pageNumberAndLanguage();
+    void pageNumberFitsAtEveryScale_data();
+    void pageNumberFitsAtEveryScale();
 };
 
 void tst_LmBottomStatusBar::layoutAndIds()
@@ -347,6 +349,27 @@ void tst_LmBottomStatusBar::pageNumberAndLanguage()
     QTRY_COMPARE(f.bar.pageLabel()->text(), QStringLiteral("Page 3/12"));
     QCOMPARE(f.bar.button("ID_MODE_TEACHING")->toolTip(), QStringLiteral("Start teaching"));
     QCoreApplication::removeTranslator(&words);
+}
+
+void tst_LmBottomStatusBar::pageNumberFitsAtEveryScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+void tst_LmBottomStatusBar::pageNumberFitsAtEveryScale()
+{
+    QFETCH(double, scale);
+    BarFixture f(scale);
+    f.bar.sltSetPageNumber("117/240");
+    QLabel *label = f.bar.pageLabel();
+    label->ensurePolished();
+    // The label's own font grows with the scale; the bar's does not.
+    QCOMPARE(label->font().pixelSize(), int(12 * scale));
+    QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
+             qPrintable(QStringLiteral("%1 px for \"%2\"").arg(label->width()).arg(label->text())));
 }
 
 QTEST_MAIN(tst_LmBottomStatusBar)
