@@ -42,16 +42,16 @@ void LmThumbnailPanel::setPresentationData(ILmPresentationData *presentationData
     m_thumbnails->setPresentationData(presentationData);
 }
 
-void LmThumbnailPanel::createThumnail()
+bool LmThumbnailPanel::createThumnail()
 {
     ILmPresentation *presentation = m_thumbnails->getPresentation();
-    fillRows(addScaleFor(presentation ? presentation->getFrameProportion() : QString(), true));
+    return fillRows(addScaleFor(presentation ? presentation->getFrameProportion() : QString(), true));
 }
 
 void LmThumbnailPanel::loadPresentationData()
 {
-    createThumnail();
-    setActiveByIndex(0);
+    if (createThumnail())
+        setActiveByIndex(0);
 }
 
 void LmThumbnailPanel::slotCreateThumbnailList(int nCount)

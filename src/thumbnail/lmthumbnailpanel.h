@@ -44,7 +44,7 @@ protected:
     void retranslateUi() override;
 
 private:
-    void createThumnail();
+    bool createThumnail();
 
     LmThumbnailListWidget *m_thumbnails;
 };

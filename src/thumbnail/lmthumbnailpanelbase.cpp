@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QToolButton>
 #include <QVariant>
 
@@ -153,10 +154,12 @@ float LmThumbnailPanelBase::addScaleFor(const QString &proportion, bool knowsSix
     return 1.0f;
 }
 
-void LmThumbnailPanelBase::fillRows(float addScale)
+bool LmThumbnailPanelBase::fillRows(float addScale)
 {
     // The batches below deliver posted events; should one of them fill the
-    // rows anew, that fill is complete and this one stops.
+    // rows anew, that fill is complete and this one stops; should one of
+    // them close the panel, nothing is left to fill.
+    const QPointer<LmThumbnailPanelBase> alive(this);
     const int fill = ++m_fillGeneration;
     m_currentRowCache = -1;
     m_addScale = addScale;
@@ -165,7 +168,7 @@ void LmThumbnailPanelBase::fillRows(float addScale)
     ILmPresentation *presentation = m_list->getPresentation();
     const int n = presentation ? presentation->getSlideCount() : 0;
     if (n < 1)
-        return;
+        return true;
     // Rows of a fresh load are a little shorter than their widgets (64 rather
     // than 68 design pixels of picture); the next proportion change evens
     // them out.
@@ -186,11 +189,14 @@ void LmThumbnailPanelBase::fillRows(float addScale)
         // some kinds would let it grow with every row.
         if (i % postedEventBatch == postedEventBatch - 1) {
             QCoreApplication::sendPostedEvents();
+            if (!alive)
+                return false;
             if (fill != m_fillGeneration)
                 break;
         }
     }
     m_list->endBulkInsert();
+    return true;
 }
 
 QVector<int> LmThumbnailPanelBase::getCurrent()

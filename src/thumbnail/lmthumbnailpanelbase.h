@@ -45,8 +45,10 @@ protected:
 
     // Builds the panel around `list`; the derived init() calls it.
     void initPanel(LmThumbnailListBase *list);
-    // Clears the list and appends one loading row per slide.
-    void fillRows(float addScale);
+    // Clears the list and appends one loading row per slide. False when an
+    // event delivered during the fill destroyed the panel: the caller must
+    // then return without touching it.
+    bool fillRows(float addScale);
     static float addScaleFor(const QString &proportion, bool knowsSixteenTen);
 
     // The row the move entries of the context menu are judged by, plus one.

@@ -57,8 +57,8 @@ void WidgetThumbnail::slotPresentationLoaded(int result)
 {
     if (result != 0)
         return;
-    fillRows(addScaleFor(qApp->property("frameProportion").toString(), false));
-    Q_EMIT signaleLoadDetailPage();
+    if (fillRows(addScaleFor(qApp->property("frameProportion").toString(), false)))
+        Q_EMIT signaleLoadDetailPage();
 }
 
 void WidgetThumbnail::slotLoadPage()

@@ -7,6 +7,8 @@
 #include "recordingactionsmanager.h"
 #include "widgetthumbnail.h"
 
+#include <QTest>
+
 #include <type_traits>
 
 inline QStringList slideCommandIds()
@@ -66,3 +68,24 @@ struct PanelFixture
     QWidget window;
     Panel *panel = nullptr;
 };
+
+// For tests that hold for both navigators: a table row per panel, and the
+// fixture of the panel a row names, handed to a generic `check(auto &f)`.
+inline void addPanelRows()
+{
+    QTest::addColumn<bool>("onDemand");
+    QTest::newRow("on-demand panel") << true;
+    QTest::newRow("widget panel") << false;
+}
+
+template<class Check>
+void withPanel(bool onDemand, int slides, const QString &proportion, Check check)
+{
+    if (onDemand) {
+        PanelFixture<LmThumbnailPanel> f(slides, proportion);
+        check(f);
+    } else {
+        PanelFixture<WidgetThumbnail> f(slides, proportion);
+        check(f);
+    }
+}

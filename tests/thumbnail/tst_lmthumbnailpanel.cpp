@@ -110,6 +110,8 @@ private Q_SLOTS:
     void rowWidgetsStandOnTheirRows_data();
     void rowWidgetsStandOnTheirRows();
     void loadAskedForDuringALoad();
+    void closedDuringALoad_data();
+    void closedDuringALoad();
 };
 
 void tst_LmThumbnailPanel::cleanup()
@@ -265,13 +267,7 @@ void tst_LmThumbnailPanel::loadSizes()
         QCOMPARE(f.list()->thumbnailAt(2)->height(), widgetHeight);
         QCOMPARE(f.list()->currentRow(), 0);
     };
-    if (onDemand) {
-        PanelFixture<LmThumbnailPanel> f(3, proportion);
-        check(f);
-    } else {
-        PanelFixture<WidgetThumbnail> f(3, proportion);
-        check(f);
-    }
+    withPanel(onDemand, 3, proportion, check);
 }
 
 void tst_LmThumbnailPanel::emptyPresentation()
@@ -378,9 +374,7 @@ void tst_LmThumbnailPanel::setActiveByIndexModifiers()
 
 void tst_LmThumbnailPanel::rowWidgetsStandOnTheirRows_data()
 {
-    QTest::addColumn<bool>("onDemand");
-    QTest::newRow("on-demand panel") << true;
-    QTest::newRow("widget panel") << false;
+    addPanelRows();
 }
 
 // Rows of a fresh load and inserted rows differ in height, and most rows of
@@ -430,13 +424,7 @@ void tst_LmThumbnailPanel::rowWidgetsStandOnTheirRows()
         f.panel->propertyChanged("4:3");
         QVERIFY(placedRight("proportion changed"));
     };
-    if (onDemand) {
-        PanelFixture<LmThumbnailPanel> f(40);
-        check(f);
-    } else {
-        PanelFixture<WidgetThumbnail> f(40);
-        check(f);
-    }
+    withPanel(onDemand, 40, QStringLiteral("16:9"), check);
 }
 
 // Filling the rows delivers posted events; a host call queued before the
@@ -462,6 +450,37 @@ void tst_LmThumbnailPanel::loadAskedForDuringALoad()
     QVERIFY(f.list()->updatesEnabled());
     QVERIFY(f.list()->viewport()->isVisible());
     QVERIFY(f.list()->thumbnailAt(0)->isVisible());
+}
+
+void tst_LmThumbnailPanel::closedDuringALoad_data()
+{
+    addPanelRows();
+}
+
+// A host call queued before the load may close the navigator from inside it;
+// the load then ends without touching what is gone.
+void tst_LmThumbnailPanel::closedDuringALoad()
+{
+    QFETCH(bool, onDemand);
+    auto check = [](auto &f) {
+        QVERIFY(f.show());
+        QPointer<QWidget> panel = f.panel;
+        int rowsWhenClosed = -1;
+        QObject host;
+        QMetaObject::invokeMethod(
+            &host,
+            [&] {
+                rowsWhenClosed = f.list()->count();
+                delete f.panel;
+            },
+            Qt::QueuedConnection);
+        f.load();
+        QVERIFY2(rowsWhenClosed > 0 && rowsWhenClosed < 100, "the panel was not closed inside the load");
+        QVERIFY(panel.isNull());
+        QCoreApplication::processEvents();
+        QVERIFY(f.window.template findChildren<LmThumbnailListBase *>().isEmpty());
+    };
+    withPanel(onDemand, 100, QStringLiteral("16:9"), check);
 }
 
 QTEST_MAIN(tst_LmThumbnailPanel)
