@@ -12,13 +12,18 @@ DemoSlide::DemoSlide(const QString &id, const QRectF &pageRect, QObject *parent)
 
 void DemoSlide::exportImage(QString filePath, QRectF pageRect, QString format)
 {
+    saveImage(filePath, pageRect, format.toLatin1().constData());
+}
+
+bool DemoSlide::saveImage(const QString &filePath, const QRectF &pageRect, const char *format)
+{
     QImage image(pageRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     render(&painter, QRectF(QPointF(0, 0), pageRect.size()), pageRect);
     painter.end();
-    image.save(filePath, format.toLatin1().constData());
+    return image.save(filePath, format);
 }
 
 QObject *DemoSlide::getObject() { return this; }

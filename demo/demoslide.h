@@ -13,6 +13,8 @@ public:
     DemoSlide(const QString &id, const QRectF &pageRect, QObject *parent = nullptr);
 
     void exportImage(QString filePath, QRectF pageRect, QString format) override;
+    // exportImage that says whether the file was written.
+    bool saveImage(const QString &filePath, const QRectF &pageRect, const char *format);
     QObject *getObject() override;
     bool isLoaded() override;
     QString getSlideId() override;

@@ -171,8 +171,8 @@ int DemoWindow::exportPages(const QString &directory)
         DemoSlide *slide = m_document->slide(i);
         SamplePresentation::ensureBuilt(slide);
         const QString file = QDir(directory).filePath(QStringLiteral("page-%1.png").arg(i + 1, 3, 10, QLatin1Char('0')));
-        slide->exportImage(file, m_document->getPageRect(), QStringLiteral("PNG"));
-        written += QFileInfo::exists(file) ? 1 : 0;
+        // A file left by an earlier export must not count as written now.
+        written += slide->saveImage(file, m_document->getPageRect(), "PNG") ? 1 : 0;
         m_bar->progressChange((i + 1) * 100 / n);
     }
     m_bar->progressEnd();
@@ -251,6 +251,8 @@ void DemoWindow::setNavigator(Navigator navigator)
 
 void DemoWindow::openSampleLesson(int pages)
 {
+    // Teaching shows pages of the lesson that is being closed.
+    delete m_teaching;
     m_document->clear();
     SamplePresentation::build(m_document, pages, SamplePresentation::pagesBuiltAtOnce);
     setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(m_document->title()));
