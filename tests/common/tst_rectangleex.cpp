@@ -121,8 +121,9 @@ void tst_RectangleEx::checkHoverShrinksWhenPointerGone()
     hover(&item, QEvent::HoverEnter);
     SignalLog log(&item);
     QTRY_COMPARE_WITH_TIMEOUT(item.borderwidth(), 1.0, 2000);
-    // The check is armed for 100 ms, not less.
-    QVERIFY2(shrunkAfter >= 100, qPrintable(QString::number(shrunkAfter)));
+    // The check is armed for 100 ms, not fired at once. Its timer is a
+    // coarse one, which Qt may fire up to 5 % early.
+    QVERIFY2(shrunkAfter >= 95, qPrintable(QString::number(shrunkAfter)));
     QCOMPARE(log.names, QStringList({"borderwidth", "hoverFlag"}));
 }
 
