@@ -38,7 +38,8 @@ QMovie *LmThumbnailItem::loadingMovie()
                              QCoreApplication::instance());
         m->setSpeed(100);
         m->setScaledSize(QSize(30, 30));
-        m->start();
+        m->setCacheMode(QMovie::CacheAll);
+        // It runs only while a row on screen shows it (see showLoading).
         return m;
     }();
     return movie;
@@ -53,19 +54,52 @@ LmThumbnailItem::LmThumbnailItem(QWidget *parent, double scaleFactor, float addS
     m_loading->setStyleSheet(QStringLiteral("background-color:white; border:0px"));
     m_loading->setFixedSize(LmWidgetHelper::scaled(s, 114), static_cast<int>(s * 64 * f));
     m_loading->setAlignment(Qt::AlignCenter);
-    m_loading->setMovie(loadingMovie());
     static_cast<QGridLayout *>(m_frame->layout())->addWidget(m_loading, 0, 1);
     m_icon->hide();
 }
 
-LmThumbnailItem::~LmThumbnailItem() = default;
+LmThumbnailItem::~LmThumbnailItem()
+{
+    setMovieShown(false);
+}
+
+int LmThumbnailItem::s_movieViewers = 0;
+
+void LmThumbnailItem::setMovieShown(bool shown)
+{
+    // One animation for every loading row, running only while at least one
+    // of them is on screen: hidden rows cost nothing per frame, and a list
+    // whose rows in view are all loaded leaves the process at rest.
+    if (shown == m_movieShown)
+        return;
+    m_movieShown = shown;
+    QMovie *movie = loadingMovie();
+    if (shown) {
+        m_loading->setMovie(movie);
+        if (s_movieViewers++ == 0)
+            movie->start();
+    } else {
+        m_loading->setMovie(nullptr);
+        if (--s_movieViewers == 0)
+            movie->stop();
+    }
+}
+
+bool LmThumbnailItem::isMovieShown() const
+{
+    return m_movieShown;
+}
 
 void LmThumbnailItem::setIndex(int row)
 {
     ThumbnailItem::setIndex(row);
     ILmSlide *slide = m_presentation->getSlide(row);
-    if (slide && slide->isLoaded())
+    if (!slide)
+        return;
+    if (slide->isLoaded())
         setLoaded(slide);
+    else if (m_loaded)
+        setLoading();
 }
 
 void LmThumbnailItem::setLoaded(ILmSlide *slide)
@@ -74,11 +108,34 @@ void LmThumbnailItem::setLoaded(ILmSlide *slide)
     // replace the animation once.
     if (!m_loaded) {
         m_loaded = true;
+        setMovieShown(false);
         m_loading->hide();
-        m_loading->setMovie(nullptr);
         m_icon->show();
     }
     refreshEffect(slide);
+}
+
+void LmThumbnailItem::setLoading()
+{
+    // Rebound to a slide the host has not built yet (after a move): the
+    // loading look, never an empty picture.
+    m_loaded = false;
+    m_icon->hide();
+    m_loading->show();
+    setMovieShown(isVisible());
+}
+
+void LmThumbnailItem::showEvent(QShowEvent *event)
+{
+    ThumbnailItem::showEvent(event);
+    if (!m_loaded)
+        setMovieShown(true);
+}
+
+void LmThumbnailItem::hideEvent(QHideEvent *event)
+{
+    ThumbnailItem::hideEvent(event);
+    setMovieShown(false);
 }
 
 bool LmThumbnailItem::isLoaded() const
@@ -116,12 +173,9 @@ void LmThumbnailItem::updateHoverState(QPoint cursor)
 {
     if (m_selected)
         return;
-    // The offset stands for the panel's add-page bar, its line and the
-    // window's title bar above the list.
-    const double s = m_scaleFactor;
-    const int y = static_cast<int>(cursor.y() - s * 36 - s * 28 - s * 40);
-    const QPoint p = pos();
-    const bool under = p.x() < cursor.x() && cursor.x() < p.x() + width() && p.y() < y && y < p.y() + height();
+    // Where the row stands on screen depends on the window, its frame and
+    // what the host put above the list: ask the row itself.
+    const bool under = isVisible() && rect().contains(mapFromGlobal(cursor));
     if (under && !m_hover) {
         setStyleSheet(lmLooks().hovered);
         m_hover = true;
@@ -154,6 +208,10 @@ void LmThumbnailItem::enterEvent(QEvent *event)
 void LmThumbnailItem::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
+    // A border put up by updateHoverState is the row's style sheet, not a
+    // :hover rule: it goes with the cursor.
+    if (m_hover && !m_selected)
+        setStyleSheet(lmLooks().normal);
     m_hover = false;
     if (m_hasEffect && !m_selected)
         showEffectImage(m_effectImage);

@@ -24,6 +24,11 @@ public:
 
     void setIndex(int row) override;
     void setLoaded(ILmSlide *slide);
+    // Back to the loading animation until setLoaded.
+    void setLoading();
+    // True while this row holds the loading animation (it is on screen and
+    // its slide is not built yet).
+    bool isMovieShown() const;
     bool isLoaded() const;
     void refreshEffect(ILmSlide *slide);
     void setSlideData(ILmSlide *slide, int row);
@@ -42,9 +47,15 @@ public:
 protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void setMovieShown(bool shown);
+    static int s_movieViewers;
+
     QLabel *m_loading = nullptr;
     bool m_loaded = false;
     bool m_hover = false;
+    bool m_movieShown = false;
 };

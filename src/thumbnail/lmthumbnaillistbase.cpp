@@ -45,6 +45,9 @@ LmThumbnailListBase::LmThumbnailListBase(QWidget *parent)
     QItemSelectionModel *previous = selectionModel();
     setSelectionModel(new LmSlideItemSelectionModel(model(), this));
     delete previous;
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleDelay);
+    connect(&m_settle, &QTimer::timeout, this, &LmThumbnailListBase::rowsInViewSettled);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -107,11 +110,31 @@ int LmThumbnailListBase::topVisibleRow() const
 
 void LmThumbnailListBase::rowsInserted(const QModelIndex &parent, int start, int end)
 {
+    for (int row = start; row <= end; ++row)
+        addThumbnail(row);
+    if (m_bulkDepth > 0) {
+        // Rows below keep their old numbers until the bulk insert ends:
+        // renumbering them after every row made inserting k rows cost k
+        // times the whole list.
+        m_bulkFirst = m_bulkFirst < 0 ? start : qMin(m_bulkFirst, start);
+        m_bulkLast = qMax(m_bulkLast, end);
+        if (end + 1 < count())
+            m_renumberFrom = m_renumberFrom < 0 ? start : qMin(m_renumberFrom, start);
+        return;
+    }
+    renumberFrom(end + 1);
+    QListView::rowsInserted(parent, start, end);
+    scheduleSettle();
+}
+
+void LmThumbnailListBase::addThumbnail(int row)
+{
     ThumbnailItem *thumbnail = createThumbnail();
     // A right-click on the picture reaches whoever listens to the list's own
-    // context-menu signal.
-    connect(thumbnail, SIGNAL(customContextMenuRequested(const QPoint)), this,
-            SIGNAL(customContextMenuRequested(const QPoint)));
+    // context-menu signal, at the place in the list where it happened.
+    connect(thumbnail, &QWidget::customContextMenuRequested, this, [this, thumbnail](const QPoint &pos) {
+        Q_EMIT customContextMenuRequested(thumbnail->mapTo(viewport(), pos));
+    });
     static const QString effectDir = QStringLiteral("imageDir:/64_64/");
     static const QString effectImage = LmWidgetHelper::iconPath(effectDir, QStringLiteral("ID_EFFECT"));
     static const QString effectHover = LmWidgetHelper::iconPath(effectDir, QStringLiteral("ID_EFFECT"), QStringLiteral("_HOVER"));
@@ -119,20 +142,20 @@ void LmThumbnailListBase::rowsInserted(const QModelIndex &parent, int start, int
         LmWidgetHelper::iconPath(effectDir, QStringLiteral("ID_EFFECT"), QStringLiteral("_SELECT"));
     thumbnail->setEffectImages(effectImage, effectHover, effectSelect);
     thumbnail->setFixedSize(rowSize());
-    setItemWidget(item(start), thumbnail);
+    setItemWidget(item(row), thumbnail);
     // Placed and shown by the next layout if it turns out to be in view.
     thumbnail->hide();
+    thumbnail->setIndex(row);
+    if (selectionModel()->isSelected(model()->index(row, 0)))
+        thumbnail->setSelected(true);
+}
 
-    for (int row = start; row < count(); ++row) {
+void LmThumbnailListBase::renumberFrom(int first)
+{
+    for (int row = qMax(0, first); row < count(); ++row) {
         if (ThumbnailItem *rowThumbnail = thumbnailAt(row))
             rowThumbnail->setIndex(row);
     }
-    if (m_bulkDepth > 0) {
-        m_bulkFirst = m_bulkFirst < 0 ? start : qMin(m_bulkFirst, start);
-        m_bulkLast = qMax(m_bulkLast, end);
-        return;
-    }
-    QListView::rowsInserted(parent, start, end);
 }
 
 void LmThumbnailListBase::updateEditorGeometries()
@@ -190,6 +213,31 @@ void LmThumbnailListBase::scrollContentsBy(int dx, int dy)
 {
     QListWidget::scrollContentsBy(dx, dy);
     revealVisibleRows();
+    scheduleSettle();
+}
+
+void LmThumbnailListBase::scheduleSettle()
+{
+    // Keyboard, wheel, scroll bar, drag auto-scroll, resizing, proportion
+    // changes and the host's notices all change which rows are in view;
+    // they meet here, and the rows in view are looked at once it all stops.
+    m_settle.start();
+}
+
+void LmThumbnailListBase::rowsInViewSettled()
+{
+}
+
+void LmThumbnailListBase::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    scheduleSettle();
+}
+
+void LmThumbnailListBase::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    scheduleSettle();
 }
 
 void LmThumbnailListBase::revealVisibleRows()
@@ -215,7 +263,7 @@ void LmThumbnailListBase::beginBulkInsert()
     // A bulk load delivers posted events, and one of them may start another.
     if (m_bulkDepth++ > 0)
         return;
-    m_bulkFirst = m_bulkLast = -1;
+    m_bulkFirst = m_bulkLast = m_renumberFrom = -1;
     // With a layout pending, new row widgets are placed by that layout.
     scheduleDelayedItemsLayout();
     // Rows shown inside a visible viewport each join the window's list of
@@ -240,11 +288,17 @@ void LmThumbnailListBase::endBulkInsert()
     if (m_viewportWasVisible)
         viewport()->show();
     const int last = qMin(m_bulkLast, count() - 1);
+    // One pass renumbers every row below the first insert that had rows
+    // below it; appending needs none.
+    if (m_renumberFrom >= 0)
+        renumberFrom(m_renumberFrom);
+    m_renumberFrom = -1;
     if (m_bulkFirst >= 0 && m_bulkFirst <= last)
         QListView::rowsInserted(QModelIndex(), m_bulkFirst, last);
     else
         scheduleDelayedItemsLayout();
     m_bulkFirst = m_bulkLast = -1;
+    scheduleSettle();
 }
 
 void LmThumbnailListBase::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
@@ -266,8 +320,47 @@ void LmThumbnailListBase::selectionChanged(const QItemSelection &selected, const
         if (ThumbnailItem *thumbnail = thumbnailAt(index.row()))
             thumbnail->setSelected(true);
     }
+    keepCurrentSelected();
     if (selectionModel()->hasSelection())
         Q_EMIT SelectChanged();
+}
+
+void LmThumbnailListBase::keepCurrentSelected()
+{
+    // The host shows the current row: a Ctrl-click that takes it out of the
+    // selection would leave the canvas on a page that is not selected. The
+    // current row moves to the nearest row still selected instead (or stays
+    // selected when it was the only one).
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || m_keepingCurrent || selectionModel()->isSelected(current))
+        return;
+    m_keepingCurrent = true;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        selectionModel()->select(current, QItemSelectionModel::Select);
+    } else {
+        QModelIndex nearest = selected.first();
+        for (const QModelIndex &index : selected) {
+            if (qAbs(index.row() - current.row()) < qAbs(nearest.row() - current.row()))
+                nearest = index;
+        }
+        selectionModel()->setCurrentIndex(nearest, QItemSelectionModel::NoUpdate);
+    }
+    m_keepingCurrent = false;
+}
+
+void LmThumbnailListBase::selectRows(const QVector<int> &rows, int current)
+{
+    QItemSelection selection;
+    for (int row : rows) {
+        if (row >= 0 && row < count())
+            selection.select(model()->index(row, 0), model()->index(row, 0));
+    }
+    if (current < 0 || current >= count())
+        return;
+    setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
+    if (!selection.isEmpty())
+        selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
 void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex)
@@ -277,7 +370,8 @@ void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex
     switch (nType) {
     case 0: {
         if (!nIndex.isEmpty()) {
-            setCurrentRow(nIndex.first(), QItemSelectionModel::ClearAndSelect);
+            // The moved rows stay selected, the first of them current.
+            selectRows(nIndex, nIndex.first());
             Q_EMIT currentRowChanged(nIndex.first());
         }
         // Let the move's pending layout and paint work settle before the
@@ -293,6 +387,7 @@ void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex
             setIndexWidget(model()->index(row, 0), thumbnail);
         }
         updateGeometry();
+        scheduleSettle();
         break;
     }
     case 1:
@@ -305,19 +400,33 @@ void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex
         }
         if (nIndex.size() > 1)
             endBulkInsert();
+        // Pasted pages stay selected together, the last of them current.
         if (!nIndex.isEmpty())
-            setCurrentRow(nIndex.last(), QItemSelectionModel::ClearAndSelect);
+            selectRows(nIndex, nIndex.last());
         setFocus(Qt::OtherFocusReason);
         break;
-    case 2:
+    case 2: {
         for (auto it = nIndex.crbegin(); it != nIndex.crend(); ++it) {
             // takeItem hands the row over to the caller; nobody else frees it.
             delete takeItem(*it);
         }
+        // The list keeps a current, selected row: the one now standing where
+        // the first removed row stood, or the last. Qt may already have made
+        // it current while the rows went (quietly, during the removal), so
+        // it is reported here in any case.
+        const int current = nIndex.isEmpty() ? currentRow() : qMin(nIndex.first(), count() - 1);
+        if (current >= 0) {
+            const bool wasCurrent = currentRow() == current;
+            selectRows({current}, current);
+            if (wasCurrent)
+                Q_EMIT currentRowChanged(current);
+        }
         setFocus(Qt::OtherFocusReason);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scheduleSettle();
         break;
+    }
     case 3:
         for (int row : qAsConst(nIndex)) {
             // The host may name a row that is already gone; skip it.
@@ -390,6 +499,7 @@ void LmThumbnailListBase::setAddScale(float addScale)
     }
     if (QListWidgetItem *current = currentItem())
         scrollToItem(current, QAbstractItemView::EnsureVisible);
+    scheduleSettle();
 }
 
 float LmThumbnailListBase::addScale() const

@@ -3,6 +3,7 @@
 #include "quillspan_export.h"
 
 #include <QListWidget>
+#include <QTimer>
 #include <QVector>
 
 class ILmPresentation;
@@ -40,6 +41,10 @@ public:
 
     ThumbnailItem *thumbnailAt(int row) const;
 
+    // How long the rows in view must stay the same before the list looks at
+    // them (see rowsInViewSettled).
+    static constexpr int settleDelay = 60;
+
     // Around appending many rows at once: the view lays itself out and
     // places its row widgets once at the end instead of after every row.
     void beginBulkInsert();
@@ -74,7 +79,16 @@ protected:
     // keeps long presentations cheap to lay out, renumber and paint.
     void revealVisibleRows();
 
+    // Called once the rows in view have stopped changing, whatever changed
+    // them.
+    virtual void rowsInViewSettled();
+    void scheduleSettle();
+    // Selects `rows` and makes `current` the current row.
+    void selectRows(const QVector<int> &rows, int current);
+
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
@@ -97,4 +111,12 @@ protected:
     int m_bulkFirst = -1;
     int m_bulkLast = -1;
     bool m_needHandlerLoseFoucs = true;
+    bool m_keepingCurrent = false;
+    int m_renumberFrom = -1;
+    QTimer m_settle;
+
+private:
+    void addThumbnail(int row);
+    void renumberFrom(int first);
+    void keepCurrentSelected();
 };

@@ -19,6 +19,7 @@ LmThumbnailListWidget::~LmThumbnailListWidget() = default;
 void LmThumbnailListWidget::setPresentationData(ILmPresentationData *presentationData)
 {
     m_presentationData = presentationData;
+    m_requested.clear();
 }
 
 LmThumbnailItem *LmThumbnailListWidget::itemAt(int row) const
@@ -74,13 +75,40 @@ void LmThumbnailListWidget::slotPresentationChanged(int nType, QVector<int> nInd
 
 void LmThumbnailListWidget::slotSliderScrollRelease()
 {
-    if (!m_presentationData || !m_presentationData->isPartialLoad())
+    requestSlidesInView(false);
+}
+
+void LmThumbnailListWidget::reset()
+{
+    // A new load: whatever was asked for before may be asked for again.
+    m_requested.clear();
+    LmThumbnailListBase::reset();
+}
+
+void LmThumbnailListWidget::rowsInViewSettled()
+{
+    requestSlidesInView(true);
+}
+
+void LmThumbnailListWidget::requestSlidesInView(bool onlyNew)
+{
+    if (!m_presentationData || !m_presentationData->isPartialLoad() || !m_presentation)
         return;
     QStringList ids;
     for (int row : getCurrent()) {
         ILmSlide *slide = m_presentation->getSlide(row);
-        if (slide && !slide->isLoaded())
-            ids.append(slide->getSlideId());
+        if (!slide)
+            continue;
+        const QString id = slide->getSlideId();
+        if (slide->isLoaded()) {
+            // Should the host ever unload it, it is asked for again.
+            m_requested.remove(id);
+            continue;
+        }
+        if (onlyNew && m_requested.contains(id))
+            continue;
+        m_requested.insert(id);
+        ids.append(id);
     }
     if (!ids.isEmpty())
         Q_EMIT signalGetSlide(ids);

@@ -2,6 +2,7 @@
 
 #include "lmthumbnaillistbase.h"
 
+#include <QSet>
 #include <QStringList>
 
 class ILmPresentationData;
@@ -37,6 +38,10 @@ Q_SIGNALS:
 
 protected:
     ThumbnailItem *createThumbnail() override;
+    // Asks for the slides in view that are still loading and were not
+    // asked for yet: a row reached by any path shows its page.
+    void rowsInViewSettled() override;
+    void reset() override;
     int dropRowFor(int destinationRow) const override;
     void wheelEvent(QWheelEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -45,4 +50,8 @@ protected:
 private:
     ILmPresentationData *m_presentationData = nullptr;
     bool m_createCmd = true;
+    // Slides asked for and not loaded yet, by id: each is asked for once.
+    QSet<QString> m_requested;
+
+    void requestSlidesInView(bool onlyNew);
 };

@@ -141,8 +141,11 @@ QAction *LmThumbnailPanelBase::commandAction(const char *commandId) const
 
 void LmThumbnailPanelBase::setCurrentOnPaste(int row)
 {
-    if (QAction *paste = commandAction("ID_SLIDE_PASTE"))
-        paste->setProperty("cur", row);
+    // Both say where what they add goes: after this row.
+    for (const char *id : {"ID_SLIDE_PASTE", "ID_LM_SLIDER_NEW_PAGE"}) {
+        if (QAction *action = commandAction(id))
+            action->setProperty("cur", row);
+    }
 }
 
 float LmThumbnailPanelBase::addScaleFor(const QString &proportion, bool knowsSixteenTen)
@@ -216,6 +219,10 @@ void LmThumbnailPanelBase::selectAll()
 
 void LmThumbnailPanelBase::slotPresentationChanged(int nType, QVector<int> indexs)
 {
+    // After a removal the row that is current is news to the host even when
+    // its number is the one it had: another page stands there now.
+    if (nType == 2)
+        m_currentRowCache = forgottenRow;
     m_list->slotPresentationChanged(nType, indexs);
 }
 
@@ -260,7 +267,9 @@ void LmThumbnailPanelBase::on_myTListWidget_customContextMenuRequested(QPoint po
     const int count = m_list->count();
 
     // The menu acts on the whole multi-selection: opening it must not
-    // collapse the selection to the current row.
+    // collapse the selection to the current row. The host's own choice is
+    // back once the menu has closed.
+    const bool handledLoseFocus = m_list->getNeedHandlerLoseFoucs();
     m_list->setNeedHandlerLoseFoucs(false);
 
     QMenu menu;
@@ -276,18 +285,25 @@ void LmThumbnailPanelBase::on_myTListWidget_customContextMenuRequested(QPoint po
     font.setPixelSize(qMax(1, static_cast<int>(m_fontSize * m_scaleFactor)));
     menu.setFont(font);
 
+    // The host's menus and shortcuts share these actions: what the menu
+    // enables for the row it was opened on must not outlast it.
+    QVector<QPair<QPointer<QAction>, bool>> enabledBefore;
     auto add = [this, &menu](const char *id) {
         if (QAction *action = commandAction(id))
             menu.addAction(action);
     };
-    auto enable = [this](const char *id, bool enabled) {
-        if (QAction *action = commandAction(id))
+    auto enable = [this, &enabledBefore](const char *id, bool enabled) {
+        if (QAction *action = commandAction(id)) {
+            enabledBefore.append({action, action->isEnabled()});
             action->setEnabled(enabled);
+        }
     };
 
     if (!clicked) {
         add("ID_LM_SLIDER_NEW_PAGE");
         add("ID_SLIDE_PASTE");
+        // Below the last row, what is added goes at the end.
+        setCurrentOnPaste(count - 1);
     } else {
         enable("ID_SLIDE_UP", position != 1);
         enable("ID_SLIDE_TOP", position != 1);
@@ -306,7 +322,18 @@ void LmThumbnailPanelBase::on_myTListWidget_customContextMenuRequested(QPoint po
     }
     enable("ID_SLIDE_PASTE", clipboardHoldsSlides());
 
+    const QPointer<LmThumbnailPanelBase> alive(this);
     menu.exec(QCursor::pos());
+    // A command run from the menu may have closed the panel.
+    if (!alive)
+        return;
+    for (const auto &state : qAsConst(enabledBefore)) {
+        if (state.first)
+            state.first->setEnabled(state.second);
+    }
+    if (!clicked)
+        setCurrentOnPaste(m_list->currentRow());
+    m_list->setNeedHandlerLoseFoucs(handledLoseFocus);
 }
 
 void LmThumbnailPanelBase::setAddIcon(bool hover)

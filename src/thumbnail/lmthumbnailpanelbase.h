@@ -65,6 +65,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+    // m_currentRowCache after a removal: whatever row is current then is
+    // reported to the host.
+    static constexpr int forgottenRow = -2;
+
     QToolButton *m_addButton = nullptr;
     int m_fontSize = 12;
     QString m_addIconPath;

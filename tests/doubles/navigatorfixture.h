@@ -38,7 +38,8 @@ struct NavigatorFixture
         list->init();
         list->setPresentation(&presentation);
         list->slotPresentationChanged(1, range(slides));
-        list->setCurrentRow(0);
+        // As after a load: the first row alone is selected and current.
+        list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
 
     bool show(int height = 600)

@@ -188,7 +188,8 @@ void tst_LmThumbnailList::insertSortsAndRenumbers()
     QCOMPARE(insertedAt, QList<int>({2, 4}));
     QCOMPARE(f.list->count(), 7);
     QCOMPARE(f.list->currentRow(), 4);
-    QCOMPARE(f.list->getSelections(), QVector<int>({4}));
+    // Inserted rows stay selected together, the last one current.
+    QCOMPARE(f.list->getSelections(), QVector<int>({2, 4}));
     QCOMPARE(f.numbers(), f.expectedNumbers());
     QCOMPARE(f.shownIds(), f.presentation.ids());
     QCOMPARE(f.list->item(2)->sizeHint(), QSize(164, 88));
@@ -235,7 +236,8 @@ void tst_LmThumbnailList::rearrangeRebindsEveryRow()
     f.presentation.applyMove({1, 2}, 6);
     f.list->slotPresentationChanged(0, {5, 4});
     QCOMPARE(f.list->currentRow(), 4);
-    QCOMPARE(f.list->getSelections(), QVector<int>({4}));
+    // The moved rows stay selected, the first one current.
+    QCOMPARE(f.list->getSelections(), QVector<int>({4, 5}));
     QVERIFY(current.count() >= 1);
     QCOMPARE(current.last().at(0).toInt(), 4);
     QCOMPARE(f.shownIds(), f.presentation.ids());

@@ -23,7 +23,8 @@ struct WidgetFixture : NavigatorFixture<LmThumbnailListWidget>
             presentation.insertSlide(i, !unloaded.contains(i));
         list->setPresentationData(&data);
         list->slotPresentationChanged(1, range(slides));
-        list->setCurrentRow(0);
+        // As after a load: the first row alone is selected and current.
+        list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
     LmThumbnailItem *row(int r) const { return list->itemAt(r); }
 
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void missingRowsAreSkipped();
     void roveTypeReachesEveryCanvas();
     void hoverFollowsTheCursor();
+    void hoverBorderLeavesWithTheCursor();
 };
 
 void tst_LmThumbnailListWidget::cleanup()
@@ -220,27 +222,64 @@ void tst_LmThumbnailListWidget::roveTypeReachesEveryCanvas()
 void tst_LmThumbnailListWidget::hoverFollowsTheCursor()
 {
     WidgetFixture f(4);
+    // Wherever the window stands: the check asks the row where it is.
+    f.window.move(310, 170);
     QVERIFY(f.show());
-    LmThumbnailItem *row = f.row(2);
-    const QPoint p = row->pos();
-    // The cursor's height is taken 104 design pixels above the row's own
-    // coordinates (the bars above the list); the width is compared as is.
-    QCursor::setPos(p.x() + 10, p.y() + 104 + row->height() / 2);
-    QTRY_COMPARE(QCursor::pos(), QPoint(p.x() + 10, p.y() + 104 + row->height() / 2));
-    row->updateHoverState();
-    QVERIFY(row->isHoverShown());
-    QCOMPARE(row->styleSheet(), LmThumbnailItem::lmLooks().hovered);
-    QCursor::setPos(p.x() + 10, p.y() + 104 + row->height() * 3);
-    QTRY_VERIFY(QCursor::pos().y() > p.y() + 104 + row->height());
-    row->updateHoverState();
-    QVERIFY(!row->isHoverShown());
-    QCOMPARE(row->styleSheet(), LmThumbnailItem::lmLooks().plain);
+    auto hovered = [&] {
+        QVector<int> rows;
+        for (int r = 0; r < f.list->count(); ++r) {
+            f.row(r)->updateHoverState();
+            if (f.row(r)->isHoverShown())
+                rows << r;
+        }
+        return rows;
+    };
+    auto pointAt = [&](int r) { return f.row(r)->mapToGlobal(QPoint(10, f.row(r)->height() / 2)); };
+
+    QCursor::setPos(pointAt(2));
+    QTRY_COMPARE(QCursor::pos(), pointAt(2));
+    QCOMPARE(hovered(), QVector<int>({2}));
+    QCOMPARE(f.row(2)->styleSheet(), LmThumbnailItem::lmLooks().hovered);
+    QCursor::setPos(pointAt(3));
+    QTRY_COMPARE(QCursor::pos(), pointAt(3));
+    QCOMPARE(hovered(), QVector<int>({3}));
+    QVERIFY(f.row(2)->styleSheet() != LmThumbnailItem::lmLooks().hovered);
+    // Outside the list no row is marked.
+    QCursor::setPos(f.window.mapToGlobal(QPoint(-40, 10)));
+    QTRY_VERIFY(!f.list->rect().contains(f.list->mapFromGlobal(QCursor::pos())));
+    QCOMPARE(hovered(), QVector<int>());
+    for (int r = 0; r < 4; ++r)
+        QVERIFY(f.row(r)->styleSheet() != LmThumbnailItem::lmLooks().hovered);
     // A selected row keeps its look.
     f.list->setCurrentRow(2);
-    QCursor::setPos(p.x() + 10, p.y() + 104 + row->height() / 2);
-    QTRY_VERIFY(QCursor::pos().y() < p.y() + 104 + row->height());
-    row->updateHoverState();
-    QCOMPARE(row->styleSheet(), LmThumbnailItem::lmLooks().selected);
+    QCursor::setPos(pointAt(2));
+    QTRY_COMPARE(QCursor::pos(), pointAt(2));
+    f.row(2)->updateHoverState();
+    QCOMPARE(f.row(2)->styleSheet(), LmThumbnailItem::lmLooks().selected);
+}
+
+void tst_LmThumbnailListWidget::hoverBorderLeavesWithTheCursor()
+{
+    // Rows inserted under a still cursor put the border on the row now
+    // under it; once the cursor leaves that row, the border goes too.
+    WidgetFixture f(4);
+    QVERIFY(f.show());
+    const QPoint over = f.row(1)->mapToGlobal(QPoint(10, f.row(1)->height() / 2));
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    f.presentation.insertSlide(0);
+    f.list->slotPresentationChanged(1, {0});
+    f.list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    LmThumbnailItem *under = nullptr;
+    for (int r = 1; r < f.list->count(); ++r) {
+        if (f.row(r)->isHoverShown())
+            under = f.row(r);
+    }
+    QVERIFY(under);
+    QVERIFY(under->rect().contains(under->mapFromGlobal(over)));
+    QCursor::setPos(f.window.mapToGlobal(QPoint(-40, 10)));
+    QTRY_VERIFY(!under->isHoverShown());
+    QVERIFY(under->styleSheet() != LmThumbnailItem::lmLooks().hovered);
 }
 
 QTEST_MAIN(tst_LmThumbnailListWidget)

@@ -171,6 +171,14 @@ void tst_LmThumbnailPanel::contextMenuKeepsTheSelection()
     f.load();
     QVERIFY(f.show());
     QVERIFY(f.list()->getNeedHandlerLoseFoucs());
+    bool handledWhileOpen = true;
+    QTimer::singleShot(0, [&] { handledWhileOpen = f.list()->getNeedHandlerLoseFoucs(); });
+    menuEntries([&] { f.panel->on_myTListWidget_customContextMenuRequested(f.list()->visualItemRect(f.list()->item(1)).center()); });
+    // Off while the menu is open, so it acts on the whole selection; the
+    // host's choice is back once it has closed.
+    QVERIFY(!handledWhileOpen);
+    QVERIFY(f.list()->getNeedHandlerLoseFoucs());
+    f.list()->setNeedHandlerLoseFoucs(false);
     menuEntries([&] { f.panel->on_myTListWidget_customContextMenuRequested(f.list()->visualItemRect(f.list()->item(1)).center()); });
     QVERIFY(!f.list()->getNeedHandlerLoseFoucs());
 }
