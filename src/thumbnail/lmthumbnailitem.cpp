@@ -85,6 +85,11 @@ void LmThumbnailItem::setMovieShown(bool shown)
     }
 }
 
+int LmThumbnailItem::loadingMovieViewers()
+{
+    return s_movieViewers;
+}
+
 bool LmThumbnailItem::isMovieShown() const
 {
     return m_movieShown;

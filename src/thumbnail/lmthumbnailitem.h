@@ -43,6 +43,8 @@ public:
     // The one animation every loading row shows; rows share it so that a
     // long presentation runs one timer, not one per row.
     static QMovie *loadingMovie();
+    // How many rows on screen show the animation now.
+    static int loadingMovieViewers();
 
 protected:
     void enterEvent(QEvent *event) override;

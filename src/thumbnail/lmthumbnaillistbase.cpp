@@ -7,6 +7,7 @@
 #include "lmwidgethelper.h"
 #include "thumbnailitem.h"
 
+#include <QDragMoveEvent>
 #include <QEventLoop>
 #include <QScrollBar>
 #include <QTimer>
@@ -45,9 +46,20 @@ LmThumbnailListBase::LmThumbnailListBase(QWidget *parent)
     QItemSelectionModel *previous = selectionModel();
     setSelectionModel(new LmSlideItemSelectionModel(model(), this));
     delete previous;
+    m_insertionLine = new QWidget(viewport());
+    m_insertionLine->setObjectName(QStringLiteral("insertionLine"));
+    m_insertionLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_insertionLine->setAttribute(Qt::WA_StyledBackground);
+    m_insertionLine->setStyleSheet(QStringLiteral("background-color:#00b266;"));
+    m_insertionLine->hide();
     m_settle.setSingleShot(true);
     m_settle.setInterval(settleDelay);
-    connect(&m_settle, &QTimer::timeout, this, &LmThumbnailListBase::rowsInViewSettled);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        // Not every path that uncovers rows places their widgets (a taller
+        // viewport does not): whatever is in view now shows.
+        revealVisibleRows();
+        rowsInViewSettled();
+    });
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -406,18 +418,29 @@ void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex
         setFocus(Qt::OtherFocusReason);
         break;
     case 2: {
+        QListWidgetItem *currentBefore = currentItem();
+        bool currentRemoved = false;
         for (auto it = nIndex.crbegin(); it != nIndex.crend(); ++it) {
+            if (*it >= 0 && *it < count() && item(*it) == currentBefore)
+                currentRemoved = true;
             // takeItem hands the row over to the caller; nobody else frees it.
             delete takeItem(*it);
         }
-        // The list keeps a current, selected row: the one now standing where
-        // the first removed row stood, or the last. Qt may already have made
-        // it current while the rows went (quietly, during the removal), so
-        // it is reported here in any case.
-        const int current = nIndex.isEmpty() ? currentRow() : qMin(nIndex.first(), count() - 1);
+        // The list keeps a current, selected row: the current one if it
+        // stays, else the one now standing where the first removed row
+        // stood, or the last. Qt moves the current row quietly while rows
+        // go, so it is reported here in any case.
+        int current = -1;
+        if (currentBefore && !currentRemoved)
+            current = row(currentBefore);
+        else if (count() > 0)
+            current = nIndex.isEmpty() ? currentRow() : qBound(0, nIndex.first(), count() - 1);
         if (current >= 0) {
             const bool wasCurrent = currentRow() == current;
-            selectRows({current}, current);
+            if (currentRemoved || !currentBefore)
+                selectRows({current}, current);
+            else
+                selectionModel()->select(model()->index(current, 0), QItemSelectionModel::Select);
             if (wasCurrent)
                 Q_EMIT currentRowChanged(current);
         }
@@ -547,10 +570,59 @@ void LmThumbnailListBase::startDrag(Qt::DropActions supportedActions)
     setItemDelegate(m_dragDelegate);
     QListView::startDrag(supportedActions);
     setItemDelegate(previous);
+    m_insertionLine->hide();
+}
+
+void LmThumbnailListBase::dragMoveEvent(QDragMoveEvent *event)
+{
+    QListWidget::dragMoveEvent(event);
+    // The view draws its drop indicator on the viewport, under the row
+    // widgets that cover it: the insertion line stands above them instead.
+    if (!event->isAccepted()) {
+        m_insertionLine->hide();
+        return;
+    }
+    const QModelIndex under = indexAt(event->pos());
+    int y = -1;
+    switch (dropIndicatorPosition()) {
+    case QAbstractItemView::AboveItem:
+        y = visualRect(under).top();
+        break;
+    case QAbstractItemView::BelowItem:
+        y = visualRect(under).bottom() + 1;
+        break;
+    case QAbstractItemView::OnViewport:
+        if (count() > 0)
+            y = rowRect(count() - 1).bottom() + 1;
+        break;
+    default:
+        break;
+    }
+    if (y < 0) {
+        m_insertionLine->hide();
+        return;
+    }
+    const int thickness = LmWidgetHelper::scaled(m_scaleFactor, 3);
+    m_insertionLine->setGeometry(0, qBound(0, y - thickness / 2, viewport()->height() - thickness),
+                                 viewport()->width(), thickness);
+    m_insertionLine->show();
+    m_insertionLine->raise();
+}
+
+void LmThumbnailListBase::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_insertionLine->hide();
+    QListWidget::dragLeaveEvent(event);
+}
+
+QWidget *LmThumbnailListBase::insertionLine() const
+{
+    return m_insertionLine;
 }
 
 void LmThumbnailListBase::dropEvent(QDropEvent *event)
 {
+    m_insertionLine->hide();
     m_dropRow = -1;
     QListWidget::dropEvent(event);
     m_presentation->moveSlides(m_dragRows, m_dropRow);

@@ -40,6 +40,8 @@ public:
     bool isRemove() const;
 
     ThumbnailItem *thumbnailAt(int row) const;
+    // The line that shows where dragged rows will land, over the rows.
+    QWidget *insertionLine() const;
 
     // How long the rows in view must stay the same before the list looks at
     // them (see rowsInViewSettled).
@@ -90,6 +92,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
@@ -114,6 +118,7 @@ protected:
     bool m_keepingCurrent = false;
     int m_renumberFrom = -1;
     QTimer m_settle;
+    QWidget *m_insertionLine = nullptr;
 
 private:
     void addThumbnail(int row);

@@ -122,13 +122,15 @@ void LmThumbnailListWidget::wheelEvent(QWheelEvent *event)
 
 int LmThumbnailListWidget::dropRowFor(int destinationRow) const
 {
-    // Qt counts the destination before the dragged rows leave; the host is
-    // told where the current row ends up.
+    // Qt counts the destination before the dragged rows leave; this list
+    // counts it as if the current row had been taken out first (see
+    // ILmPresentation::moveSlides).
     return destinationRow > currentRow() ? destinationRow - 1 : destinationRow;
 }
 
 void LmThumbnailListWidget::dropEvent(QDropEvent *event)
 {
+    m_insertionLine->hide();
     QListWidget::dropEvent(event);
     m_presentation->moveSlides(m_dragRows, m_dropRow);
     m_dropRow = -1;

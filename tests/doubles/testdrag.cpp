@@ -14,7 +14,8 @@ void send(QWidget *viewport, QEvent::Type type, QPoint at, Qt::MouseButton butto
 }
 } // namespace
 
-void dragAndDrop(QWidget *viewport, QPoint from, QPoint to, const std::function<void()> &duringDrag)
+void dragAndDrop(QWidget *viewport, QPoint from, QPoint to, const std::function<void()> &duringDrag,
+                 const std::function<void()> &overTarget)
 {
     bool released = false;
     QTimer::singleShot(50, viewport, [&] {
@@ -24,6 +25,8 @@ void dragAndDrop(QWidget *viewport, QPoint from, QPoint to, const std::function<
             send(viewport, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
             QTest::qWait(20);
         }
+        if (overTarget)
+            overTarget();
         send(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
         released = true;
     });

@@ -5,7 +5,9 @@
 #include "navigatorfixture.h"
 #include "testdrag.h"
 
+#include <QMovie>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -62,6 +64,12 @@ private Q_SLOTS:
     void missingRowsAreSkipped();
     void roveTypeReachesEveryCanvas();
     void hoverFollowsTheCursor();
+    void dropLandsWhereItIsDropped_data();
+    void dropLandsWhereItIsDropped();
+    void everyRowInViewShowsItsPage_data();
+    void everyRowInViewShowsItsPage();
+    void rowReboundToALoadingSlideShowsTheAnimation();
+    void animationRunsOnlyForRowsOnScreen();
     void hoverBorderLeavesWithTheCursor();
 };
 
@@ -280,6 +288,234 @@ void tst_LmThumbnailListWidget::hoverBorderLeavesWithTheCursor()
     QCursor::setPos(f.window.mapToGlobal(QPoint(-40, 10)));
     QTRY_VERIFY(!under->isHoverShown());
     QVERIFY(under->styleSheet() != LmThumbnailItem::lmLooks().hovered);
+}
+
+void tst_LmThumbnailListWidget::everyRowInViewShowsItsPage_data()
+{
+    QTest::addColumn<bool>("onDemandList");
+    QTest::addColumn<QString>("path");
+    for (bool onDemand : {true, false}) {
+        const char *list = onDemand ? "on-demand" : "fully loaded";
+        for (const char *path : {"start", "End key", "scroll bar track", "wheel", "taller window", "4:3 proportion",
+                                 "rows removed above"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(list, path))) << onDemand << path;
+    }
+}
+
+// Brings other rows into view the way `path` names, as a teacher would.
+template<class Fixture>
+static void changeRowsInView(Fixture &f, const QString &path)
+{
+    auto *list = f.list;
+    if (path == "End key") {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+    } else if (path == "scroll bar track") {
+        QScrollBar *bar = list->verticalScrollBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 5));
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 5));
+    } else if (path == "wheel") {
+        for (int step = 0; step < 4; ++step) {
+            const QPoint at = list->viewport()->rect().center();
+            QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(list->viewport(), &wheel);
+        }
+    } else if (path == "taller window") {
+        f.window.resize(f.window.width(), f.window.height() * 3);
+    } else if (path == "4:3 proportion") {
+        list->setCurrentRow(9);
+        list->setAddScale(1.3333334f);
+    } else if (path == "rows removed above") {
+        for (int i = 0; i < 4; ++i)
+            f.presentation.removeSlide(0);
+        list->slotPresentationChanged(2, {0, 1, 2, 3});
+    }
+}
+
+void tst_LmThumbnailListWidget::everyRowInViewShowsItsPage()
+{
+    QFETCH(bool, onDemandList);
+    QFETCH(QString, path);
+    // Only the first two pages are built, as a host that builds on demand
+    // starts; the fully loaded list's host built them all.
+    const int slides = 40;
+    QVector<int> unloaded;
+    for (int i = 2; i < slides; ++i)
+        unloaded << i;
+    auto check = [&](auto &f, QSignalSpy *requests) {
+        QVERIFY(f.show(400));
+        QTest::qWait(LmThumbnailListBase::settleDelay * 3);
+        changeRowsInView(f, path);
+        // What the gesture itself asked for (a wheel step asks for the rows
+        // it leaves); once the list settles, only rows never asked for.
+        const int byGesture = requests ? requests->count() : 0;
+        QTest::qWait(LmThumbnailListBase::settleDelay * 3);
+        QStringList asked;
+        if (requests) {
+            for (int i = 0; i < requests->count(); ++i) {
+                const QStringList ids = requests->at(i).first().toStringList();
+                if (i >= byGesture) {
+                    for (const QString &id : ids)
+                        QVERIFY2(!asked.contains(id), qPrintable(id + " asked for twice"));
+                }
+                asked += ids;
+            }
+        }
+        const QVector<int> inView = f.list->getCurrent();
+        QVERIFY(!inView.isEmpty());
+        for (int row : inView) {
+            ThumbnailItem *widget = f.list->thumbnailAt(row);
+            // getCurrent counts the list's frame in; the viewport is what shows.
+            if (f.list->visualItemRect(f.list->item(row)).intersects(f.list->viewport()->rect()))
+                QVERIFY2(widget->isVisible(), qPrintable(QStringLiteral("row %1").arg(row)));
+            QCOMPARE(widget->indexLabel()->text(), QString::number(row + 1));
+            QCOMPARE(widget->canvas()->scene(), &f.presentation.slide(row)->scene);
+            FakeSlide *slide = f.presentation.slide(row);
+            if (requests && !slide->loaded)
+                QVERIFY2(asked.contains(slide->id), qPrintable(QStringLiteral("row %1 never asked for").arg(row)));
+        }
+    };
+    if (onDemandList) {
+        WidgetFixture f(slides, unloaded);
+        QSignalSpy requests(f.list, &LmThumbnailListWidget::signalGetSlide);
+        check(f, &requests);
+    } else {
+        NavigatorFixture<LmThumbnailList> f(slides);
+        check(f, nullptr);
+    }
+}
+
+void tst_LmThumbnailListWidget::rowReboundToALoadingSlideShowsTheAnimation()
+{
+    WidgetFixture f(5, {3});
+    QVERIFY(f.show());
+    QVERIFY(f.row(0)->isLoaded());
+    // The host moved the loading slide to the top.
+    f.presentation.applyMove({3}, 0);
+    f.list->slotPresentationChanged(0, {0});
+    QVERIFY(!f.row(0)->isLoaded());
+    QVERIFY(!f.row(0)->canvas()->isVisibleTo(f.row(0)));
+    QVERIFY(f.row(0)->isMovieShown());
+    QVERIFY(f.row(3)->isLoaded());
+    QVERIFY(f.row(3)->canvas()->isVisibleTo(f.row(3)));
+}
+
+void tst_LmThumbnailListWidget::animationRunsOnlyForRowsOnScreen()
+{
+    QVector<int> unloaded;
+    for (int i = 0; i < 60; ++i)
+        unloaded << i;
+    WidgetFixture f(60, unloaded);
+    QVERIFY(f.show(400));
+    const QVector<int> inView = f.list->getCurrent();
+    int shown = 0;
+    for (int row = 0; row < f.list->count(); ++row) {
+        QCOMPARE(f.row(row)->isMovieShown(), f.row(row)->isVisible());
+        shown += f.row(row)->isVisible() ? 1 : 0;
+    }
+    QVERIFY(shown > 0 && shown < 10);
+    // The test images hold no animation; where the movie is a real one, it
+    // runs exactly while some row on screen shows it.
+    auto running = [] {
+        QMovie *movie = LmThumbnailItem::loadingMovie();
+        const bool wanted = LmThumbnailItem::loadingMovieViewers() > 0;
+        if (movie->isValid() && (movie->state() == QMovie::Running) != wanted)
+            return -1;
+        return wanted ? 1 : 0;
+    };
+    QCOMPARE(running(), 1);
+    QCOMPARE(LmThumbnailItem::loadingMovieViewers(), shown);
+    // Once every row on screen has its page, nothing animates any more.
+    for (int row : inView) {
+        f.presentation.slide(row)->loaded = true;
+        f.row(row)->setLoaded(f.presentation.slide(row));
+    }
+    QCOMPARE(running(), 0);
+    // Hidden with its window, a loading row lets the animation rest too.
+    f.list->scrollToItem(f.list->item(30), QAbstractItemView::PositionAtTop);
+    QTRY_COMPARE(running(), 1);
+    f.window.hide();
+    QCOMPARE(running(), 0);
+}
+
+void tst_LmThumbnailListWidget::dropLandsWhereItIsDropped_data()
+{
+    QTest::addColumn<bool>("onDemandList");
+    QTest::addColumn<QVector<int>>("rows");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("gapAbove"); // 10: below the last row
+    const struct
+    {
+        const char *name;
+        QVector<int> rows;
+        int current;
+        int gap;
+    } cases[] = {
+        {"one page down", {2}, 2, 6},
+        {"one page up", {6}, 6, 1},
+        {"one page to the end", {1}, 1, 10},
+        {"two pages down, first current", {2, 3}, 2, 7},
+        {"two pages down, last current", {2, 3}, 3, 7},
+        {"two pages up", {5, 6}, 6, 1},
+        {"apart, down", {1, 4}, 4, 8},
+        {"apart, up", {3, 7}, 3, 1},
+    };
+    for (bool onDemand : {true, false}) {
+        for (const auto &c : cases) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(onDemand ? "on-demand" : "fully loaded", c.name)))
+                << onDemand << c.rows << c.current << c.gap;
+        }
+    }
+}
+
+void tst_LmThumbnailListWidget::dropLandsWhereItIsDropped()
+{
+    QFETCH(bool, onDemandList);
+    QFETCH(QVector<int>, rows);
+    QFETCH(int, current);
+    QFETCH(int, gapAbove);
+    auto check = [&](auto &f) {
+        QVERIFY(f.show(1000));
+        auto *list = f.list;
+        list->setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
+        for (int row : rows)
+            list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+        QCOMPARE(list->getSelections(), rows);
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        const QPoint target = gapAbove < list->count()
+            ? QPoint(last.center().x(), list->visualItemRect(list->item(gapAbove)).top() + 1)
+            : QPoint(last.center().x(), last.bottom() + 10);
+        bool lineShown = false;
+        int lineY = -1;
+        dragAndDrop(list->viewport(), f.rowCentre(current), target, {}, [&] {
+            lineShown = list->insertionLine()->isVisible();
+            lineY = list->insertionLine()->geometry().center().y();
+        });
+        // While dragging, the line stands in the gap the rows go to.
+        QVERIFY(lineShown);
+        QVERIFY(qAbs(lineY - (gapAbove < list->count() ? list->visualItemRect(list->item(gapAbove)).top()
+                                                       : last.bottom() + 1))
+                <= 3);
+        QVERIFY(!list->insertionLine()->isVisible());
+        // What the teacher sees in the list once the drop is done.
+        const QStringList seen = f.shownIds();
+        QCOMPARE(f.presentation.moves.size(), 1);
+        QCOMPARE(f.presentation.moves.first().first, rows);
+        int destination = f.presentation.moves.first().second;
+        if (onDemandList && destination >= current)
+            ++destination;
+        // The host applies the move it was told of: the same order.
+        f.presentation.applyMove(rows, destination);
+        QCOMPARE(f.presentation.ids(), seen);
+    };
+    if (onDemandList) {
+        WidgetFixture f(10);
+        check(f);
+    } else {
+        NavigatorFixture<LmThumbnailList> f(10);
+        check(f);
+    }
 }
 
 QTEST_MAIN(tst_LmThumbnailListWidget)

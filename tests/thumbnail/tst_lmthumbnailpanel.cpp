@@ -1,3 +1,4 @@
+#include "lmthumbnailcanvas.h"
 #include "lmthumbnailitem.h"
 #include "lmthumbnaillistwidget.h"
 #include "panelfixture.h"
@@ -112,6 +113,13 @@ private Q_SLOTS:
     void loadAskedForDuringALoad();
     void closedDuringALoad_data();
     void closedDuringALoad();
+    void removalKeepsACurrentSelectedRow_data();
+    void removalKeepsACurrentSelectedRow();
+    void currentRowIsAlwaysSelected_data();
+    void currentRowIsAlwaysSelected();
+    void menuGivesBackTheHostsEnabling_data();
+    void menuGivesBackTheHostsEnabling();
+    void rightClickOnAPictureIsForItsRow();
 };
 
 void tst_LmThumbnailPanel::cleanup()
@@ -489,6 +497,172 @@ void tst_LmThumbnailPanel::closedDuringALoad()
         QVERIFY(f.window.template findChildren<LmThumbnailListBase *>().isEmpty());
     };
     withPanel(onDemand, 100, QStringLiteral("16:9"), check);
+}
+
+void tst_LmThumbnailPanel::removalKeepsACurrentSelectedRow_data()
+{
+    QTest::addColumn<bool>("onDemand");
+    QTest::addColumn<QVector<int>>("selected"); // the first one is made current last
+    QTest::addColumn<QVector<int>>("removed");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QVector<int>>("selectedAfter");
+    const struct
+    {
+        const char *name;
+        QVector<int> selected, removed;
+        int current;
+        QVector<int> selectedAfter;
+    } cases[] = {
+        {"the current page", {2}, {2}, 2, {2}},
+        {"several pages", {3, 1, 2}, {1, 2, 3}, 1, {1}},
+        {"the last pages", {5, 4}, {4, 5}, 3, {3}},
+        {"a page above the current one", {4}, {1}, 3, {3}},
+        {"a page below the current one", {1}, {4}, 1, {1}},
+    };
+    for (bool onDemand : {true, false}) {
+        for (const auto &c : cases) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(onDemand ? "panel" : "widget", c.name)))
+                << onDemand << c.selected << c.removed << c.current << c.selectedAfter;
+        }
+    }
+}
+
+void tst_LmThumbnailPanel::removalKeepsACurrentSelectedRow()
+{
+    QFETCH(bool, onDemand);
+    QFETCH(QVector<int>, selected);
+    QFETCH(QVector<int>, removed);
+    QFETCH(int, current);
+    QFETCH(QVector<int>, selectedAfter);
+    withPanel(onDemand, 6, QStringLiteral("16:9"), [&](auto &f) {
+        f.load();
+        QVERIFY(f.show());
+        QList<int> reported;
+        QObject::connect(f.panel, &std::decay_t<decltype(*f.panel)>::currentChanged, f.panel,
+                         [&](int row) { reported << row; });
+        // Ctrl-clicks build the selection, the last click on the current row.
+        QWidget *viewport = f.list()->viewport();
+        auto centre = [&](int row) { return f.list()->visualItemRect(f.list()->item(row)).center(); };
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, centre(selected.last()));
+        for (int i = selected.size() - 2; i >= 0; --i)
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, centre(selected.at(i)));
+        QCOMPARE(f.list()->currentRow(), selected.first());
+        reported.clear();
+
+        for (auto it = removed.crbegin(); it != removed.crend(); ++it)
+            f.presentation.removeSlide(*it);
+        f.panel->slotPresentationChanged(2, removed);
+        QCOMPARE(f.list()->currentRow(), current);
+        QCOMPARE(f.list()->getSelections(), selectedAfter);
+        QVERIFY(!reported.isEmpty());
+        QCOMPARE(reported.last(), current);
+        QVERIFY(f.list()->thumbnailAt(current)->isSelected());
+        QCOMPARE(f.list()->thumbnailAt(current)->canvas()->scene(), &f.presentation.slide(current)->scene);
+    });
+}
+
+void tst_LmThumbnailPanel::currentRowIsAlwaysSelected_data()
+{
+    addPanelRows();
+}
+
+void tst_LmThumbnailPanel::currentRowIsAlwaysSelected()
+{
+    QFETCH(bool, onDemand);
+    withPanel(onDemand, 6, QStringLiteral("16:9"), [&](auto &f) {
+        f.load();
+        QVERIFY(f.show());
+        int shown = -1;
+        QObject::connect(f.panel, &std::decay_t<decltype(*f.panel)>::currentChanged, f.panel,
+                         [&](int row) { shown = row; });
+        QWidget *viewport = f.list()->viewport();
+        auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+            QTest::mouseClick(viewport, Qt::LeftButton, modifiers,
+                              f.list()->visualItemRect(f.list()->item(row)).center());
+            // The page the host shows is the current row, and it is selected.
+            QCOMPARE(shown, f.list()->currentRow());
+            QVERIFY(f.list()->getSelections().contains(f.list()->currentRow()));
+        };
+        click(1, Qt::NoModifier);
+        click(4, Qt::ControlModifier);
+        click(2, Qt::ControlModifier);
+        QCOMPARE(f.list()->getSelections(), QVector<int>({1, 2, 4}));
+        // Taking the current row out of the selection moves the current row
+        // to the nearest row still selected.
+        click(2, Qt::ControlModifier);
+        QCOMPARE(f.list()->getSelections(), QVector<int>({1, 4}));
+        QCOMPARE(f.list()->currentRow(), 1);
+        click(1, Qt::ControlModifier);
+        QCOMPARE(f.list()->currentRow(), 4);
+        // The last selected row stays selected.
+        click(4, Qt::ControlModifier);
+        QCOMPARE(f.list()->getSelections(), QVector<int>({4}));
+        f.list()->setFocus();
+        QTest::keyClick(f.list(), Qt::Key_Down);
+        QCOMPARE(shown, 5);
+        QCOMPARE(f.list()->getSelections(), QVector<int>({5}));
+    });
+}
+
+void tst_LmThumbnailPanel::menuGivesBackTheHostsEnabling_data()
+{
+    addPanelRows();
+}
+
+void tst_LmThumbnailPanel::menuGivesBackTheHostsEnabling()
+{
+    QFETCH(bool, onDemand);
+    withPanel(onDemand, 4, QStringLiteral("16:9"), [&](auto &f) {
+        f.load();
+        QVERIFY(f.show());
+        QApplication::clipboard()->setText("plain words");
+        f.action("ID_SLIDE_DOWN")->setEnabled(false); // the host's own choice
+        const QStringList ids{"ID_SLIDE_UP", "ID_SLIDE_TOP", "ID_SLIDE_DOWN", "ID_SLIDE_BOTTOM", "ID_SLIDE_PASTE"};
+        auto states = [&] {
+            QStringList s;
+            for (const QString &id : ids)
+                s << (f.action(id)->isEnabled() ? "" : "!") + id;
+            return s;
+        };
+        const QStringList before = states();
+        // On the first row the menu disables the upward moves and paste...
+        const QStringList shown = menuEntries([&] {
+            f.panel->on_myTListWidget_customContextMenuRequested(f.list()->visualItemRect(f.list()->item(0)).center());
+        });
+        QVERIFY(shown.contains("!ID_SLIDE_UP"));
+        QVERIFY(shown.contains("!ID_SLIDE_PASTE"));
+        QVERIFY(shown.contains("ID_SLIDE_DOWN"));
+        // ...and the host's menus and shortcuts, which share the actions,
+        // find them as they were.
+        QCOMPARE(states(), before);
+
+        // Below the rows, a new page or pasted pages go at the end.
+        f.panel->setActiveByIndex(1);
+        const QRect last = f.list()->visualItemRect(f.list()->item(3));
+        int newPageAfter = -1;
+        QTimer::singleShot(0, [&] { newPageAfter = f.action("ID_LM_SLIDER_NEW_PAGE")->property("cur").toInt(); });
+        menuEntries([&] { f.panel->on_myTListWidget_customContextMenuRequested(last.center() + QPoint(0, last.height())); });
+        QCOMPARE(newPageAfter, 3);
+        QCOMPARE(f.action("ID_LM_SLIDER_NEW_PAGE")->property("cur").toInt(), 1);
+        QCOMPARE(f.action("ID_SLIDE_PASTE")->property("cur").toInt(), 1);
+    });
+}
+
+void tst_LmThumbnailPanel::rightClickOnAPictureIsForItsRow()
+{
+    PanelFixture<WidgetThumbnail> f(6);
+    f.load();
+    QVERIFY(f.show());
+    f.panel->setActiveByIndex(3);
+    LmThumbnailCanvas *picture = f.list()->thumbnailAt(3)->canvas();
+    const QPoint at(5, 5);
+    QCursor::setPos(picture->mapToGlobal(at));
+    const QStringList shown = menuEntries([&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, picture->mapToGlobal(at));
+        QCoreApplication::sendEvent(picture, &event);
+    });
+    // Row 3 of 6 can move both ways.
+    QVERIFY2(shown.contains("ID_SLIDE_UP") && shown.contains("ID_SLIDE_DOWN"), qPrintable(shown.join(' ')));
 }
 
 QTEST_MAIN(tst_LmThumbnailPanel)
