@@ -2,12 +2,15 @@
 #include "fakepresentation.h"
 #include "fakepresentationdata.h"
 #include "lmthumbnailpanel.h"
+#include "lmthumbnailitem.h"
 #include "lmthumbnaillistwidget.h"
 #include "recordingactionsmanager.h"
 #include "testimages.h"
 #include "widgetthumbnail.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMovie>
 #include <QFile>
 #include <QScrollBar>
 #include <QtTest>
@@ -166,6 +169,10 @@ private Q_SLOTS:
     void memoryPerRow();
     void idleCpu_data();
     void idleCpu();
+    void pasteMany_data() { addKinds({1000}, false); }
+    void pasteMany();
+    void idleCpuWhileLoading_data();
+    void idleCpuWhileLoading();
 };
 
 void BenchNavigator::load()
@@ -270,6 +277,56 @@ void BenchNavigator::idleCpu()
     const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
     const double share = cpu / (wall.elapsed() / 1000.0);
     qInfo("CPU while a slide never loads: %.1f %% of one core", share * 100);
+    QTest::setBenchmarkResult(share * 100, QTest::WalltimeMilliseconds);
+}
+
+void BenchNavigator::pasteMany()
+{
+    // The teacher pastes as many pages as the lesson has, after its middle:
+    // one notice naming every new row.
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    nav.load();
+    QVector<int> rows;
+    for (int i = 0; i < slides; ++i) {
+        nav.presentation.insertSlide(slides / 2 + i);
+        rows << slides / 2 + i;
+    }
+    QBENCHMARK_ONCE {
+        nav.panelBase()->slotPresentationChanged(1, rows);
+        settle();
+    }
+    QCOMPARE(nav.panelBase()->thumbnailList()->count(), 2 * slides);
+}
+
+void BenchNavigator::idleCpuWhileLoading_data()
+{
+    QTest::addColumn<int>("slides");
+    QTest::newRow("200 pages") << 200;
+    QTest::newRow("2000 pages") << 2000;
+}
+
+void BenchNavigator::idleCpuWhileLoading()
+{
+    // No page is ever built: the rows in view keep their loading animation,
+    // and what that costs must not depend on how long the lesson is.
+    QFETCH(int, slides);
+    QStringList imageDirs = QDir::searchPaths(QStringLiteral("imageDir"));
+    Navigator nav(Kind::OnDemandPanel, slides, 0);
+    // The demo's own animation, so that it really runs.
+    QDir::setSearchPaths(QStringLiteral("imageDir"), imageDirs << QStringLiteral(QUILLSPAN_DEMO_ICONS));
+    nav.load();
+    // What the load left behind (layouts, deferred deletions) is done first.
+    QTest::qWait(1500);
+    const std::clock_t start = std::clock();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(3000);
+    const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
+    const double share = cpu / (wall.elapsed() / 1000.0);
+    qInfo("CPU with %d pages still loading: %.2f %% of one core (animation %s)", slides, share * 100,
+          LmThumbnailItem::loadingMovie()->state() == QMovie::Running ? "running" : "not running");
     QTest::setBenchmarkResult(share * 100, QTest::WalltimeMilliseconds);
 }
 

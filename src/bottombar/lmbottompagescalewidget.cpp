@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -58,7 +59,9 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
                 QStringLiteral("QToolButton#scalebtn{font-size:%1px '%2'; color:#666666;background-color: #ffffff;"
                                "border-top:0px;border-bottom:0px;border-left:1px solid #cfcfcf;border-right:1px solid "
                                "#cfcfcf;}QToolButton#scalebtn:checked{background-color:#d5f1e5;}"
-                               "QToolButton#scalebtn:hover{background-color:#d5f1e5;}")
+                               "QToolButton#scalebtn:hover{background-color:#d5f1e5;}"
+                               // The proportion in force reads apart from the one under the pointer.
+                               "QToolButton#scalebtn:checked{color:#00b266;font-weight:bold;}")
                     .arg(LmWidgetHelper::scaled(s, 12))
                     .arg(family));
             connect(button, &QToolButton::clicked, this, &LmBottomPageScaleWidget::btnPanelClicked);
@@ -108,8 +111,13 @@ bool LmBottomPageScaleWidget::confirmContentChange()
             .arg(static_cast<int>(s + s))
             .arg(LmWidgetHelper::scaled(s, 12)));
     connect(dialog.get(), &PageScaleWgt::signalClickButton, this, &LmBottomPageScaleWidget::sltSaveModifyButton);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    dialog->move((screen.width() - dialog->width()) / 2, (screen.height() - dialog->height()) / 2);
+    // Over the window the teacher works in, and whole on its screen.
+    QWidget *window = m_owner ? m_owner->window() : nullptr;
+    const QRect over = window ? window->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    dialog->move(LmWidgetHelper::keptOnScreen(QRect(QPoint(), dialog->size()).translated(over.center() - QRect(QPoint(), dialog->size()).center()),
+                                              screen ? screen->availableGeometry() : over)
+                     .topLeft());
     return dialog->exec() != 0;
 }
 
@@ -120,13 +128,35 @@ void LmBottomPageScaleWidget::setPageScaleRate(QString proportion)
     const QString oldValue = qApp->property("frameProportion").toString();
     if (oldValue == newValue)
         return;
-    if (!oldValue.contains(QLatin1String("4:3")))
+    // Leaving 4:3 asks whether the content should follow the page, and so
+    // does a narrower page: what stood near its right edge would be cut off.
+    if (!oldValue.contains(QLatin1String("4:3")) && !isNarrower(newValue, oldValue))
         m_contentType = QStringLiteral("contentUnchange");
     else if (!confirmContentChange())
         return;
     if (m_operationType == 0 && m_configManager)
         m_configManager->setValue(QStringLiteral("frameProportion"), newValue);
     Q_EMIT sigSettingFrameProportionChanged(oldValue, newValue, m_contentType);
+}
+
+bool LmBottomPageScaleWidget::isNarrower(const QString &proportion, const QString &than)
+{
+    auto ratio = [](const QString &stored) {
+        const QStringList parts = stored.split(QLatin1Char(':'));
+        const double height = parts.size() == 2 ? parts.at(1).toDouble() : 0.0;
+        // Anything else stands for 16:9, as everywhere else.
+        return height > 0 ? parts.at(0).toDouble() / height : 16.0 / 9.0;
+    };
+    return ratio(proportion) < ratio(than) - 1e-6;
+}
+
+void LmBottomPageScaleWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool LmBottomPageScaleWidget::eventFilter(QObject *watched, QEvent *event)

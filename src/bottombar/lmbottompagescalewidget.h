@@ -36,8 +36,13 @@ public Q_SLOTS:
     void btnPanelClicked(bool bChecked);
     void sltSaveModifyButton(QString type);
 
+    // True when pages of `proportion` are narrower than pages of `than`
+    // (stored forms, "16:9" and the like).
+    static bool isNarrower(const QString &proportion, const QString &than);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

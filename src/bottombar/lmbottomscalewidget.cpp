@@ -4,6 +4,7 @@
 #include "lmwidgethelper.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,7 +48,11 @@ void LmBottomScaleWidget::init()
             button->setStyleSheet(QStringLiteral(
                 "QToolButton{background-color: #ffffff;border-top:0px;border-bottom:0px;border-left:1px solid #cfcfcf;"
                 "border-right:1px solid #cfcfcf;}QToolButton:checked{background-color: #d5f1e5; border-radius:1px;}"
-                "QToolButton:hover{background-color: #d5f1e5;}"));
+                "QToolButton:hover{background-color: #d5f1e5;}"
+                // Text grows with the interface, and the zoom in force reads
+                // apart from the one under the pointer.
+                "QToolButton{font-size:%1px;}QToolButton:checked{color:#00b266;font-weight:bold;}")
+                                      .arg(LmWidgetHelper::scaled(s, 12)));
             connect(button, &QToolButton::clicked, this, &LmBottomScaleWidget::btnPanelClicked);
         }
         m_layout->addWidget(button);
@@ -87,6 +92,15 @@ void LmBottomScaleWidget::btnPanelClicked(bool bChecked)
     Q_UNUSED(bChecked)
     if (auto *button = qobject_cast<QToolButton *>(sender()))
         setScaleRate(button->property("ID").toString());
+}
+
+void LmBottomScaleWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool LmBottomScaleWidget::eventFilter(QObject *watched, QEvent *event)

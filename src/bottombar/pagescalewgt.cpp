@@ -44,7 +44,9 @@ QToolButton *PageScaleWgt::makeChoice(const QString &key, QWidget *parent)
         QStringLiteral("QToolButton#toolbtn{padding:1px;background-color:#f7f7f7;border-radius:%1;margin:1px;"
                        "border:1px solid #cfcfcf;font: %3px '%4';color:#333333;}QToolButton#toolbtn:checked,"
                        "QToolButton#toolbtn:hover{background-color:#f7f7f7;border-radius:%1px;margin:0px;border:%2px "
-                       "solid rgb(127, 216, 178);}")
+                       "solid rgb(127, 216, 178);}"
+                       // The choice made reads apart from the one under the pointer.
+                       "QToolButton#toolbtn:checked{background-color:#e8f7f0;border-color:#00b266;}")
             .arg(4 * s)
             .arg(2 * s)
             .arg(LmWidgetHelper::scaled(s, 14))

@@ -123,3 +123,18 @@ void LmWidgetHelper::registerHostMetaTypes()
     }();
     Q_UNUSED(registered)
 }
+
+QRect LmWidgetHelper::keptOnScreen(const QRect &rect, const QRect &available)
+{
+    QRect kept = rect;
+    if (kept.right() > available.right())
+        kept.moveRight(available.right());
+    if (kept.bottom() > available.bottom())
+        kept.moveBottom(available.bottom());
+    // The top left wins when the rectangle is larger than the room it has.
+    if (kept.left() < available.left())
+        kept.moveLeft(available.left());
+    if (kept.top() < available.top())
+        kept.moveTop(available.top());
+    return kept;
+}

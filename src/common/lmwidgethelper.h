@@ -2,6 +2,7 @@
 
 #include "quillspan_export.h"
 
+#include <QRect>
 #include <QString>
 #include <QUrl>
 
@@ -41,6 +42,10 @@ public:
     // True when `event`, seen by an event filter on `popup`, says that popup
     // window itself lost activation: the moment a pop-up closes.
     static bool isDeactivationOf(const QObject *popup, const QObject *watched, const QEvent *event);
+
+    // `rect` moved (not resized, unless it is larger) so that it lies
+    // wholly inside `available`, e.g. a screen's available geometry.
+    static QRect keptOnScreen(const QRect &rect, const QRect &available);
 
     // Paints the style-sheet background of a plain QWidget subclass; call it
     // first in paintEvent.

@@ -157,7 +157,7 @@ void LmThumbnailItem::refreshEffect(ILmSlide *slide)
 void LmThumbnailItem::setSlideData(ILmSlide *slide, int row)
 {
     m_index = row;
-    m_indexLabel->setText(QString::number(row + 1));
+    setNumberText(QString::number(row + 1));
     attachSlide(slide, row);
 }
 

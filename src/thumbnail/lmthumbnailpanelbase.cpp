@@ -85,8 +85,9 @@ void LmThumbnailPanelBase::initPanel(LmThumbnailListBase *list)
     const QVariant fontSize = qApp->property("fontSize");
     if (fontSize.isValid())
         m_fontSize = static_cast<int>(fontSize.toDouble());
+    // The button grows with the interface; its words do too.
     m_addButton->setStyleSheet(QString::fromLatin1(addButtonStyle)
-                                   .arg(m_fontSize)
+                                   .arg(LmWidgetHelper::scaled(s, m_fontSize))
                                    .arg(QStringLiteral("imageDir:/other/ID_PROANDT_ADD_HOVER.png"),
                                         QStringLiteral("imageDir:/other/ID_PROANDT_ADD.png"))
                                    .arg(s * 36));

@@ -128,7 +128,7 @@ ThumbnailItem::~ThumbnailItem() = default;
 void ThumbnailItem::setIndex(int row)
 {
     m_index = row;
-    m_indexLabel->setText(QString::number(row + 1));
+    setNumberText(QString::number(row + 1));
 
     ILmSlide *slide = m_presentation->getSlide(m_index);
     if (!slide)
@@ -136,6 +136,24 @@ void ThumbnailItem::setIndex(int row)
     if (qobject_cast<QGraphicsScene *>(slide->getObject()) == m_icon->scene())
         return;
     attachSlide(slide, row);
+}
+
+void ThumbnailItem::setNumberText(const QString &text)
+{
+    // The number column is as wide as two digits; longer numbers get a
+    // smaller font instead of filling or overflowing it. Worked out once per
+    // number of digits.
+    if (text.size() != m_numberDigits) {
+        m_numberDigits = text.size();
+        QFont font = m_indexLabel->font();
+        int pixelSize = LmWidgetHelper::scaled(m_scaleFactor, 14);
+        const int room = m_indexLabel->width() - LmWidgetHelper::scaled(m_scaleFactor, 6);
+        font.setPixelSize(pixelSize);
+        while (pixelSize > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPixelSize(--pixelSize);
+        m_indexLabel->setFont(font);
+    }
+    m_indexLabel->setText(text);
 }
 
 void ThumbnailItem::attachSlide(ILmSlide *slide, int row)

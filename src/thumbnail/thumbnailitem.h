@@ -64,6 +64,8 @@ protected:
     // taller when the page is not 16:9.
     void setDrawRangeFor(float addScale);
     void attachSlide(ILmSlide *slide, int row);
+    // Shows the row number, in a font that fits the number column.
+    void setNumberText(const QString &text);
 
     const Looks &m_looks;
     ILmPresentation *m_presentation = nullptr;
@@ -71,6 +73,7 @@ protected:
     bool m_selected = false;
     bool m_hasEffect = false;
     int m_index = -1;
+    int m_numberDigits = 0;
     float m_addScale = 1.0f;
     QString m_effectImage;
     QString m_effectHoverImage;

@@ -21,6 +21,9 @@ private Q_SLOTS:
     void zoomWithoutCanvasOnlyHides();
     void currentZoomMark_data();
     void currentZoomMark();
+    void zoomEscapeAndCheckedLook();
+    void zoomTextGrowsWithTheInterface_data();
+    void zoomTextGrowsWithTheInterface();
     void playEntries_data();
     void playEntries();
     void playInitTwiceKeepsOnePage();
@@ -109,6 +112,57 @@ void tst_LmBottomMenus::currentZoomMark()
             shown << button->property("ID").toString();
     }
     QCOMPARE(shown, checked);
+}
+
+void tst_LmBottomMenus::zoomEscapeAndCheckedLook()
+{
+    FakeCanvas canvas;
+    LmBottomScaleWidget menu;
+    menu.setILmCanvas(&canvas);
+    menu.init();
+    menu.move(400, 300);
+    menu.setCurScaleInfo("100%", false);
+    menu.show();
+    menu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QToolButton *entry = menu.entry("100%");
+    QCursor::setPos(menu.mapToGlobal(QPoint(-30, -30)));
+    QTRY_VERIFY(!entry->underMouse());
+    const QImage checked = entry->grab().toImage();
+    // The same entry, not checked, under the pointer: it must look other.
+    menu.setCurScaleInfo("50%", false);
+    QCursor::setPos(entry->mapToGlobal(entry->rect().center()));
+    QTRY_VERIFY(entry->underMouse());
+    QTest::mouseMove(entry, entry->rect().center());
+    const QImage hovered = entry->grab().toImage();
+    QVERIFY(checked != hovered);
+    // Escape closes the menu and zooms nothing.
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QVERIFY(menu.isHidden());
+    QVERIFY(canvas.scales.isEmpty());
+}
+
+void tst_LmBottomMenus::zoomTextGrowsWithTheInterface_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1.0") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2.0") << 2.0;
+}
+
+void tst_LmBottomMenus::zoomTextGrowsWithTheInterface()
+{
+    QFETCH(double, scale);
+    qApp->setProperty("scalefactor", scale);
+    LmBottomScaleWidget menu;
+    menu.init();
+    menu.show();
+    QToolButton *entry = menu.entry("400%");
+    entry->ensurePolished();
+    // Twelve design pixels, grown with the entry, and still inside it.
+    QCOMPARE(entry->font().pixelSize(), int(12 * scale));
+    QVERIFY(QFontMetrics(entry->font()).horizontalAdvance(entry->text()) < entry->width());
+    qApp->setProperty("scalefactor", 1.0);
 }
 
 void tst_LmBottomMenus::playEntries_data()

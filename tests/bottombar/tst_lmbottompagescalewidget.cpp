@@ -4,6 +4,7 @@
 #include "testimages.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -20,6 +21,9 @@ private Q_SLOTS:
     void currentMark_data();
     void currentMark();
     void contentTypeIsRemembered();
+    void escapeCloses();
+    void confirmationOpensOverTheWindow_data();
+    void confirmationOpensOverTheWindow();
 
 private:
     struct Picker
@@ -65,8 +69,12 @@ void tst_LmBottomPageScaleWidget::changes_data()
     QTest::addColumn<int>("dialogs");
     QTest::addColumn<QStringList>("signal"); // empty: none
     QTest::addColumn<bool>("stored");
-    QTest::newRow("16:9 to 4:3, no question") << "16:9" << "4 : 3" << 0 << "" << 0
-                                              << QStringList{"16:9", "4:3", "contentUnchange"} << true;
+    // A narrower page would cut off what stands near its right edge: asked first.
+    QTest::newRow("16:9 to 4:3, asked first") << "16:9" << "4 : 3" << 0 << "change ok" << 1
+                                              << QStringList{"16:9", "4:3", "contentChange"} << true;
+    QTest::newRow("16:9 to 16:10, cancelled") << "16:9" << "16 : 10" << 0 << "cancel" << 1 << QStringList() << false;
+    QTest::newRow("16:10 to 16:9, wider: no question") << "16:10" << "16 : 9" << 0 << "" << 0
+                                                       << QStringList{"16:10", "16:9", "contentUnchange"} << true;
     QTest::newRow("4:3 to 16:9, confirmed as it is") << "4:3" << "16 : 9" << 0 << "ok" << 1
                                                      << QStringList{"4:3", "16:9", "contentUnchange"} << true;
     QTest::newRow("4:3 to 16:9, change chosen") << "4:3" << "16 : 9" << 0 << "change ok" << 1
@@ -152,9 +160,62 @@ void tst_LmBottomPageScaleWidget::contentTypeIsRemembered()
     answer("change ok", &asked);
     p.widget.setPageScaleRate("16 : 9");
     QCOMPARE(p.widget.contentType(), QStringLiteral("contentChange"));
-    qApp->setProperty("frameProportion", "16:9");
-    p.widget.setPageScaleRate("16 : 10");
+    // A change that asks nothing (to a wider page) starts from "unchanged".
+    qApp->setProperty("frameProportion", "16:10");
+    p.widget.setPageScaleRate("16 : 9");
     QCOMPARE(p.widget.contentType(), QStringLiteral("contentUnchange"));
+}
+
+void tst_LmBottomPageScaleWidget::escapeCloses()
+{
+    Picker p("16:9");
+    p.widget.setCurScaleInfo("16:9");
+    p.widget.show();
+    p.widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.widget));
+    QTest::keyClick(&p.widget, Qt::Key_Escape);
+    QVERIFY(p.widget.isHidden());
+    QCOMPARE(p.config.writes.size(), 0);
+}
+
+void tst_LmBottomPageScaleWidget::confirmationOpensOverTheWindow_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPoint>("windowAt");
+    QTest::newRow("1.0, window in the middle") << 1.0 << QPoint(600, 300);
+    QTest::newRow("2.0, window near the corner") << 2.0 << QPoint(1500, 800);
+}
+
+void tst_LmBottomPageScaleWidget::confirmationOpensOverTheWindow()
+{
+    QFETCH(double, scale);
+    QFETCH(QPoint, windowAt);
+    Picker p("4:3");
+    qApp->setProperty("scalefactor", scale);
+    LmBottomPageScaleWidget picker(&p.owner);
+    picker.initWidget({});
+    p.owner.resize(400, 300);
+    p.owner.move(windowAt);
+    p.owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.owner));
+    QRect dialogAt;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<PageScaleWgt *>(QApplication::activeModalWidget())) {
+            dialogAt = dialog->frameGeometry();
+            dialog->getCancelBtn()->click();
+        }
+    });
+    picker.entry("16 : 9")->click();
+    QVERIFY(dialogAt.isValid());
+    const QRect screen = p.owner.screen()->availableGeometry();
+    // Whole on the screen, and over the window it is about.
+    QVERIFY2(screen.contains(dialogAt), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(dialogAt.x()).arg(dialogAt.y()).arg(dialogAt.width()).arg(dialogAt.height())));
+    QVERIFY(dialogAt.intersects(p.owner.frameGeometry()));
+    // Centred on it where the screen leaves room for that.
+    const QRect centred(dialogAt.topLeft() + p.owner.frameGeometry().center() - dialogAt.center(), dialogAt.size());
+    if (screen.contains(centred))
+        QVERIFY((dialogAt.center() - p.owner.frameGeometry().center()).manhattanLength() < 10);
+    qApp->setProperty("scalefactor", 1.0);
 }
 
 QTEST_MAIN(tst_LmBottomPageScaleWidget)

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void cleanup();
     void constructionContract();
     void rowLooksLikeAThumbnail();
+    void longNumbersFitTheirColumn_data();
+    void longNumbersFitTheirColumn();
     void selectionIsNeverEmpty();
     void deselectingEverythingIsRefused();
     void clickBelowTheRowsKeepsOneSelected();
@@ -102,6 +104,36 @@ void tst_LmThumbnailList::rowLooksLikeAThumbnail()
     QCOMPARE(canvas->drawRange(), f.presentation.pageRect);
     QCOMPARE(item->findChild<QLabel *>("m_index")->font().pixelSize(), 17);
     QCOMPARE(f.numbers(), QStringList({"1", "2", "3"}));
+}
+
+void tst_LmThumbnailList::longNumbersFitTheirColumn_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("row");
+    for (double scale : {1.0, 1.5, 2.0}) {
+        for (int row : {8, 98, 998, 9998})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(row + 1).arg(scale))) << scale << row;
+    }
+}
+
+void tst_LmThumbnailList::longNumbersFitTheirColumn()
+{
+    QFETCH(double, scale);
+    QFETCH(int, row);
+    FakePresentation presentation(1);
+    ThumbnailItem item(nullptr, scale, 1.0f, &presentation);
+    item.setIndex(row);
+    QLabel *number = item.indexLabel();
+    const QString text = QString::number(row + 1);
+    QCOMPARE(number->text(), text);
+    // Inside the number column with a margin, never over the picture.
+    QVERIFY(QFontMetrics(number->font()).horizontalAdvance(text) <= number->width() - 4);
+    // Short numbers keep the full size.
+    if (row < 99)
+        QCOMPARE(number->font().pixelSize(), int(14 * scale));
+    // Back to a short number, back to the full size.
+    item.setIndex(2);
+    QCOMPARE(number->font().pixelSize(), int(14 * scale));
 }
 
 void tst_LmThumbnailList::selectionIsNeverEmpty()
