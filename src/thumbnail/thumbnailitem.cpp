@@ -204,9 +204,29 @@ void ThumbnailItem::setSelected(bool selected)
     m_selected = selected;
     if (m_hasEffect)
         showEffectImage(selected ? m_effectSelectImage : m_effectImage);
+    // A row out of view in a shown list takes its look when it comes into
+    // view: a style pass per row made selecting a thousand pasted rows cost
+    // more than creating them.
+    if (isHidden() && parentWidget() && parentWidget()->isVisible()) {
+        m_lookPending = true;
+        return;
+    }
+    applySelectionLook();
+}
+
+void ThumbnailItem::applySelectionLook()
+{
+    m_lookPending = false;
     setStyleSheet(QString());
-    setStyleSheet(selected ? m_looks.selected : m_looks.normal);
+    setStyleSheet(m_selected ? m_looks.selected : m_looks.normal);
     update();
+}
+
+void ThumbnailItem::showEvent(QShowEvent *event)
+{
+    if (m_lookPending)
+        applySelectionLook();
+    QWidget::showEvent(event);
 }
 
 bool ThumbnailItem::isSelected() const

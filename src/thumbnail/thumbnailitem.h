@@ -58,6 +58,7 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     void showEffectImage(const QString &path);
     // Draw range for a height multiplier: the page, one unit wider and
@@ -66,6 +67,7 @@ protected:
     void attachSlide(ILmSlide *slide, int row);
     // Shows the row number, in a font that fits the number column.
     void setNumberText(const QString &text);
+    void applySelectionLook();
 
     const Looks &m_looks;
     ILmPresentation *m_presentation = nullptr;
@@ -74,6 +76,7 @@ protected:
     bool m_hasEffect = false;
     int m_index = -1;
     int m_numberDigits = 0;
+    bool m_lookPending = false;
     float m_addScale = 1.0f;
     QString m_effectImage;
     QString m_effectHoverImage;
