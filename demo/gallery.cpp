@@ -134,11 +134,10 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         });
     });
 
-    addStep(QStringLiteral("teaching"), [this] {
+    addStep(QStringLiteral("teaching, full screen"), [this] {
         if (TeachingView *view = m_window->teachingView()) {
-            shoot(m_window, QStringLiteral("17-teaching-view"));
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(view, &escape);
+            shoot(view, QStringLiteral("17-teaching-view"));
+            view->finish();
         } else {
             qWarning("gallery: the teaching view did not open");
             ++m_failures;
