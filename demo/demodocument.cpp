@@ -239,7 +239,9 @@ void DemoDocument::setTransitionEffects(const QVector<int> &rows, const QStringL
 
 void DemoDocument::setFrameProportion(const QString &proportion)
 {
-    m_frameProportion = proportion;
+    // Anything but the other two, a setting never made included, is 16:9.
+    const bool known = proportion == QLatin1String("4:3") || proportion == QLatin1String("16:10");
+    m_frameProportion = known ? proportion : QStringLiteral("16:9");
     for (DemoSlide *s : qAsConst(m_slides))
         s->setSceneRect(getPageRect());
 }

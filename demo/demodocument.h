@@ -66,6 +66,7 @@ public:
     // Closes every page without notice, before another lesson is opened
     // into this document; the host then reloads its navigator.
     void clear();
+    // "4:3", "16:10" or "16:9"; pages keep their content as it is.
     void setFrameProportion(const QString &proportion);
     QString title() const;
     void setTitle(const QString &title);

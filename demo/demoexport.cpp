@@ -2,6 +2,7 @@
 
 #include "demodocument.h"
 #include "demoslide.h"
+#include "demowords.h"
 #include "lmbottomstatusbar.h"
 #include "samplepresentation.h"
 
@@ -67,7 +68,7 @@ DemoExport::Result DemoExport::run(const QString &directory)
     }
     if (m_bar)
         m_bar->showProgressBar(QStringLiteral("imageexport"));
-    Q_EMIT status(tr("Exporting %n page(s)… (Escape cancels)", nullptr, result.pages));
+    Q_EMIT status(tr("Exporting %1… (Escape cancels)").arg(DemoWords::pages(result.pages)));
 
     for (int i = 0; i < pages.size() && !m_cancelled; ++i) {
         DemoSlide *slide = pages.at(i).data();
@@ -99,12 +100,12 @@ QString DemoExport::summary(const Result &result, const QString &directory) cons
     if (result.cancelled)
         return tr("Export cancelled: %1 of %2 pages written to %3.").arg(result.written).arg(result.pages).arg(directory);
     QString text = result.written + result.gone == result.pages
-                       ? tr("%n page(s) exported to %1.", nullptr, result.written).arg(directory)
+                       ? tr("%1 exported to %2.").arg(DemoWords::pages(result.written), directory)
                        : tr("Only %1 of %2 pages could be written to %3.")
                              .arg(result.written)
                              .arg(result.pages - result.gone)
                              .arg(directory);
     if (result.gone > 0)
-        text += QLatin1Char(' ') + tr("%n page(s) left the lesson during the export and were skipped.", nullptr, result.gone);
+        text += QLatin1Char(' ') + tr("%1 left the lesson during the export and were skipped.").arg(DemoWords::pages(result.gone));
     return text;
 }

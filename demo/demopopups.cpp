@@ -36,7 +36,10 @@ void DemoPopups::open(const QString &key, QWidget *popup, const QJsonObject &rec
     place(popup, record);
     popup->show();
     popup->raise();
-    popup->activateWindow();
+    // Qt pop-ups take the keyboard by themselves; asking the window system
+    // to focus one that is still being mapped only earns an error.
+    if (popup->windowType() != Qt::Popup)
+        popup->activateWindow();
 }
 
 void DemoPopups::hidden(const QString &key)

@@ -8,6 +8,7 @@
 #include "demopagerecord.h"
 #include "demoreordercommand.h"
 #include "demoslide.h"
+#include "demowords.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -148,7 +149,7 @@ void DemoSlideCommands::registerCommands()
     m_registry->add(QStringLiteral("ID_SLIDE_COPY"), label("ID_SLIDE_COPY"), [this](const QJsonObject &) {
         const QVector<int> rows = selectedRows("ID_SLIDE_COPY");
         m_clipboard.put(slidesAt(rows));
-        Q_EMIT status(tr("%n page(s) copied.", nullptr, rows.size()));
+        Q_EMIT status(tr("%1 copied.").arg(DemoWords::pages(rows.size())));
     });
     m_registry->add(QStringLiteral("ID_SLIDE_CUT"), label("ID_SLIDE_CUT"), [this](const QJsonObject &) {
         const QVector<int> rows = selectedRows("ID_SLIDE_CUT");
@@ -156,7 +157,7 @@ void DemoSlideCommands::registerCommands()
             return;
         m_clipboard.put(slidesAt(rows));
         remove(rows, tr("Cut"));
-        Q_EMIT status(tr("%n page(s) cut: Paste puts them back.", nullptr, rows.size()));
+        Q_EMIT status(tr("%1 cut: Paste puts them back.").arg(DemoWords::pages(rows.size())));
     });
     m_registry->add(QStringLiteral("ID_SLIDE_PASTE"), label("ID_SLIDE_PASTE"), [this](const QJsonObject &) {
         const QJsonArray records = m_clipboard.pages();
@@ -169,14 +170,14 @@ void DemoSlideCommands::registerCommands()
         for (const QJsonValue &record : records)
             slides.append(DemoPageRecord::rebuild(m_document, record.toObject()));
         insert(slides, insertionRow("ID_SLIDE_PASTE"), tr("Paste"));
-        Q_EMIT status(tr("%n page(s) pasted.", nullptr, slides.size()));
+        Q_EMIT status(tr("%1 pasted.").arg(DemoWords::pages(slides.size())));
     });
     m_registry->add(QStringLiteral("ID_SLIDE_DELETE"), label("ID_SLIDE_DELETE"), [this](const QJsonObject &) {
         const QVector<int> rows = selectedRows("ID_SLIDE_DELETE");
         if (!leavesAPage(rows, tr("A lesson keeps at least one page.")))
             return;
         remove(rows, tr("Delete"));
-        Q_EMIT status(tr("%n page(s) deleted: Undo brings them back.", nullptr, rows.size()));
+        Q_EMIT status(tr("%1 deleted: Undo brings them back.").arg(DemoWords::pages(rows.size())));
     });
 
     // The moves, as "before which row" (counted before the move) the

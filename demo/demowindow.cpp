@@ -9,6 +9,7 @@
 #include "demonavigatorpresentation.h"
 #include "demopopups.h"
 #include "demoslide.h"
+#include "demowords.h"
 #include "demoslidecommands.h"
 #include "lmbottompagescalewidget.h"
 #include "lmbottomplaywidget.h"
@@ -77,8 +78,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     connect(m_document, &DemoDocument::presentationChanged, this, &DemoWindow::lessonChanged);
     connect(m_document, &DemoDocument::slideBuilt, this, &DemoWindow::slideBuilt);
 
-    const QString stored = m_config->getValue(QStringLiteral("frameProportion")).toString();
-    m_document->setFrameProportion(stored.isEmpty() ? QStringLiteral("16:9") : stored);
+    m_document->setFrameProportion(m_config->getValue(QStringLiteral("frameProportion")).toString());
     qApp->setProperty("frameProportion", m_document->getFrameProportion());
 
     registerViewCommands();
@@ -311,7 +311,7 @@ void DemoWindow::openSampleLesson(int pages)
     SamplePresentation::build(m_document, pages, SamplePresentation::pagesBuiltAtOnce);
     setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(m_document->title()));
     setNavigator(m_kind);
-    showStatus(tr("Opened “%1”: %n page(s)", nullptr, pages).arg(m_document->title()));
+    showStatus(tr("Opened “%1”: %2").arg(m_document->title(), DemoWords::pages(pages)));
 }
 
 void DemoWindow::slideBuilt(DemoSlide *slide)
@@ -324,7 +324,7 @@ void DemoWindow::slideBuilt(DemoSlide *slide)
 
 void DemoWindow::buildRequestedSlides(const QStringList &ids)
 {
-    showStatus(tr("Building %n page(s)…", nullptr, ids.size()));
+    showStatus(tr("Building %1…").arg(DemoWords::pages(ids.size())));
     QTimer::singleShot(slideBuildDelay, this, [this, ids] {
         for (const QString &id : ids) {
             if (DemoSlide *slide = m_document->slideById(id))

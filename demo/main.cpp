@@ -44,6 +44,8 @@ int main(int argc, char *argv[])
     DemoConfigStore config(configFile);
 
     DemoDocument document;
+    // The lesson is laid out on the page proportion chosen last time.
+    document.setFrameProportion(config.getValue(QStringLiteral("frameProportion")).toString());
     SamplePresentation::build(&document, options.slides, SamplePresentation::pagesBuiltAtOnce);
 
     DemoWindow window(&document, &config, options.navigator);

@@ -32,17 +32,29 @@ inline const char *navigatorName(DemoNavigatorKind kind)
     return kind == DemoNavigatorKind::OnDemand ? "on-demand" : "fully-loaded";
 }
 
+// The navigator column with a row per navigator, named after it.
+inline void addNavigatorRows()
+{
+    addNavigatorColumn();
+    for (DemoNavigatorKind kind : {DemoNavigatorKind::OnDemand, DemoNavigatorKind::FullyLoaded})
+        QTest::newRow(navigatorName(kind)) << kind;
+}
+
 // The demo host's window on its sample lesson, set up the way the program
 // sets it up, with its settings in a folder of its own.
 struct DemoWindowFixture
 {
     explicit DemoWindowFixture(int pages = SamplePresentation::lessonPages,
                                DemoNavigatorKind navigator = DemoNavigatorKind::OnDemand, double scale = 1.0,
-                               int builtPages = SamplePresentation::pagesBuiltAtOnce)
+                               int builtPages = SamplePresentation::pagesBuiltAtOnce,
+                               const QString &proportion = QStringLiteral("16:9"))
     {
         qApp->setProperty("scalefactor", scale);
         QDir::setSearchPaths(QStringLiteral("imageDir"), {QStringLiteral(QUILLSPAN_DEMO_ICONS)});
         config = std::make_unique<DemoConfigStore>(settings.filePath(QStringLiteral("settings.json")));
+        config->setValue(QStringLiteral("frameProportion"), proportion);
+        // As the program does: the lesson is laid out on the stored proportion.
+        document.setFrameProportion(proportion);
         SamplePresentation::build(&document, pages, builtPages);
         window = std::make_unique<DemoWindow>(&document, config.get(), navigator);
         window->resize(1280, 800);
@@ -63,6 +75,14 @@ struct DemoWindowFixture
         return QTest::qWaitForWindowActive(window.get());
     }
 
+    // Waits until `window` is the active window, the one whose shortcuts work.
+    // (QWindow::isActive also holds for a window whose transient parent is
+    // the active one.)
+    static bool waitUntilActive(QWidget *window)
+    {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
+
     LmThumbnailListBase *list() const { return window->navigator(); }
 
     QPoint rowCentre(int row) const
@@ -78,11 +98,13 @@ struct DemoWindowFixture
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers, at);
     }
 
-    // A key as the focused widget of the active window receives it.
-    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // Keys such as "Ctrl+Shift+X", as the active window receives them.
+    static void press(const QString &keys)
     {
+        const int combination = QKeySequence(keys)[0];
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QTest::keyClick(target, Qt::Key(combination & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(combination & Qt::KeyboardModifierMask));
     }
 
     DemoCommand *command(const char *id) const { return window->commands()->command(QString::fromLatin1(id)); }
