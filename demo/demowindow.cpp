@@ -137,7 +137,9 @@ void DemoWindow::buildBottomBar()
     m_bar->updateScaleRate(float(m_canvas->zoomPercent() / 100.0));
     connect(m_canvas, &DemoCanvas::zoomChanged, m_bar, [this](double percent) { m_bar->updateScaleRate(float(percent / 100.0)); });
     connect(m_canvas->controllers(), &DemoControllerManager::moduleSwitched, m_bar, &LmBottomStatusBar::sltSwitchModule);
+    // Whatever made the canvas show another page, both lines follow.
     connect(m_canvas, &DemoCanvas::slideShown, this, &DemoWindow::updatePageNumber);
+    connect(m_canvas, &DemoCanvas::slideShown, this, &DemoWindow::describeSelection);
 
     m_zoomMenu = new LmBottomScaleWidget(this);
     m_zoomMenu->setILmCanvas(m_canvas);
@@ -258,7 +260,6 @@ void DemoWindow::setNavigator(Navigator navigator)
     panel->setActiveByIndex(row);
     m_navigatorPresentation->setCurrentRow(row);
     m_canvas->showSlide(row);
-    describeSelection();
     if (m_navigatorChoice)
         m_navigatorChoice->actions().at(navigator == Navigator::OnDemand ? 0 : 1)->setChecked(true);
 }
@@ -268,7 +269,6 @@ void DemoWindow::currentChanged(int row)
     if (m_navigatorPresentation)
         m_navigatorPresentation->setCurrentRow(row);
     m_canvas->showSlide(row);
-    describeSelection();
 }
 
 void DemoWindow::lessonChanged(int type, const QVector<int> &rows)

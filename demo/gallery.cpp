@@ -150,6 +150,9 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         bar->progressChange(40);
         shoot(bar, QStringLiteral("18-bottom-bar-progress"));
         bar->progressEnd();
+        // The export delivers events while it runs: photographed halfway,
+        // with its Cancel button in the status bar.
+        QTimer::singleShot(250, this, [this] { shoot(m_window, QStringLiteral("18-window-exporting")); });
         const QString exportDir = m_directory.filePath(QStringLiteral("export"));
         if (m_window->exportPages(exportDir) != m_window->document()->getSlideCount())
             ++m_failures;

@@ -172,6 +172,7 @@ void tst_DemoWindow::canvasFollowsTheLesson_data()
         {"move down", {"4", "Ctrl+Down"}, 12},
         {"undo a deletion", {"3", "+4", "Del", "Ctrl+Z"}, 12},
         {"redo a deletion", {"3", "+4", "Del", "Ctrl+Z", "Ctrl+Y"}, 10},
+        {"redo a cut with Ctrl+Shift+Z", {"3", "Ctrl+Shift+X", "Ctrl+Z", "Ctrl+Shift+Z"}, 11},
     };
     for (DemoNavigatorKind kind : {DemoNavigatorKind::OnDemand, DemoNavigatorKind::FullyLoaded}) {
         for (const auto &step : steps) {
@@ -402,6 +403,7 @@ void tst_DemoWindow::teachingKeepsEditingAway()
     QVERIFY(DemoWindowFixture::waitUntilActive(f.window.get()));
     QCOMPARE(f.list()->currentRow(), 6);
     QCOMPARE(f.outOfStep(), QString());
+    QCOMPARE(f.window->selectionText(), QStringLiteral("Page 7 of 11"));
 }
 
 void tst_DemoWindow::switchingNavigatorKeepsThePage_data()
