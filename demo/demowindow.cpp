@@ -9,6 +9,7 @@
 #include "demonavigatorpresentation.h"
 #include "demopopups.h"
 #include "demoslide.h"
+#include "demoslidebuilder.h"
 #include "demowords.h"
 #include "demoslidecommands.h"
 #include "lmbottompagescalewidget.h"
@@ -45,6 +46,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
                                             [this] { return this->navigator() ? this->navigator()->getSelections() : QVector<int>(); },
                                             this))
     , m_popups(new DemoPopups(this))
+    , m_builder(new DemoSlideBuilder(document, this))
     , m_status(new QLabel())
     , m_selection(new QLabel())
 {
@@ -75,6 +77,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     });
     connect(m_slideCommands, &DemoSlideCommands::status, this, &DemoWindow::showStatus);
     connect(m_export, &DemoExport::status, this, &DemoWindow::showStatus);
+    connect(m_builder, &DemoSlideBuilder::status, this, &DemoWindow::showStatus);
     connect(m_document, &DemoDocument::presentationChanged, this, &DemoWindow::lessonChanged);
     connect(m_document, &DemoDocument::slideBuilt, this, &DemoWindow::slideBuilt);
 
@@ -224,7 +227,7 @@ void DemoWindow::setNavigator(Navigator navigator)
         onDemand->setPresentation(m_navigatorPresentation.get());
         onDemand->setPresentationData(m_navigatorPresentation.get());
         connect(onDemand, &LmThumbnailPanel::currentChanged, this, &DemoWindow::currentChanged);
-        connect(onDemand, &LmThumbnailPanel::signalGetSlide, this, &DemoWindow::buildRequestedSlides);
+        connect(onDemand, &LmThumbnailPanel::signalGetSlide, m_builder, &DemoSlideBuilder::buildLater);
     } else {
         // This navigator asks for nothing: the host builds every slide in the
         // background and the panel's passes pick up the transition marks.
@@ -247,11 +250,12 @@ void DemoWindow::setNavigator(Navigator navigator)
     m_layout->insertWidget(0, panel);
 
     if (m_onDemand) {
+        m_builder->stopBackground();
         m_onDemand->loadPresentationData();
     } else {
         qApp->setProperty("frameProportion", m_document->getFrameProportion());
         m_fullyLoaded->slotPresentationLoaded(0);
-        buildRemainingSlides();
+        m_builder->buildAllInBackground();
     }
     // A load may deliver events that replace the navigator again.
     if (navigatorPanel() != panel)
@@ -320,31 +324,6 @@ void DemoWindow::slideBuilt(DemoSlide *slide)
     // navigator's row stops waiting for it.
     if (m_onDemand)
         m_onDemand->slotSlideLoaded(slide);
-}
-
-void DemoWindow::buildRequestedSlides(const QStringList &ids)
-{
-    showStatus(tr("Building %1…").arg(DemoWords::pages(ids.size())));
-    QTimer::singleShot(slideBuildDelay, this, [this, ids] {
-        for (const QString &id : ids) {
-            if (DemoSlide *slide = m_document->slideById(id))
-                SamplePresentation::ensureBuilt(slide);
-        }
-    });
-}
-
-void DemoWindow::buildRemainingSlides()
-{
-    if (m_kind != Navigator::FullyLoaded)
-        return;
-    for (DemoSlide *slide : m_document->slides()) {
-        if (!slide->isLoaded()) {
-            SamplePresentation::ensureBuilt(slide);
-            // One slide per event keeps the window responsive on long decks.
-            QTimer::singleShot(0, this, &DemoWindow::buildRemainingSlides);
-            return;
-        }
-    }
 }
 
 void DemoWindow::registerViewCommands()

@@ -16,6 +16,7 @@ class DemoExport;
 class DemoNavigatorPresentation;
 class DemoPopups;
 class DemoSlide;
+class DemoSlideBuilder;
 class DemoSlideCommands;
 class LmBottomPageScaleWidget;
 class LmBottomPlayWidget;
@@ -76,17 +77,12 @@ public:
     // Replaces the open lesson with the built-in one, `pages` pages long.
     void openSampleLesson(int pages);
 
-    // How long the demo host takes to build a slide that was asked for.
-    static constexpr int slideBuildDelay = 150;
-
 private:
     void registerViewCommands();
     void buildMenus();
     void buildBottomBar();
     void showStatus(const QString &text);
     void describeSelection();
-    void buildRequestedSlides(const QStringList &ids);
-    void buildRemainingSlides();
     void slideBuilt(DemoSlide *slide);
     // The navigator made `row` current.
     void currentChanged(int row);
@@ -102,6 +98,7 @@ private:
     DemoCanvas *m_canvas;
     DemoSlideCommands *m_slideCommands;
     DemoPopups *m_popups;
+    DemoSlideBuilder *m_builder;
     DemoExport *m_export = nullptr;
     QLabel *m_status;
     QLabel *m_selection;

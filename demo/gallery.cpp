@@ -3,6 +3,7 @@
 #include "democanvas.h"
 #include "democommandregistry.h"
 #include "demodocument.h"
+#include "demoslidebuilder.h"
 #include "demowindow.h"
 #include "lmthumbnaillistbase.h"
 #include "lmbottompagescalewidget.h"
@@ -84,7 +85,7 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
     });
 
     addStep(QStringLiteral("pages built on request"), [this] {
-        QTimer::singleShot(DemoWindow::slideBuildDelay + 200, this, [this] {
+        QTimer::singleShot(DemoSlideBuilder::buildDelay + 200, this, [this] {
             shoot(m_window->navigatorPanel(), QStringLiteral("08-navigator-loaded"));
         });
     });
@@ -179,7 +180,7 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         const int row = list()->indexAt(QPoint(1, 1)).row() + 1;
         m_window->navigatorPanel()->setActiveByIndex(row);
         m_window->canvas()->showSlide(row);
-        QTimer::singleShot(DemoWindow::slideBuildDelay + 200, this,
+        QTimer::singleShot(DemoSlideBuilder::buildDelay + 200, this,
                            [this] { shoot(m_window, QStringLiteral("20-window-long-lesson")); });
     });
 }
