@@ -193,10 +193,12 @@ void DemoWindow::startTeaching(int page)
     m_teaching = view;
     connect(view, &TeachingView::finished, this, [this, view](int lastPage) {
         view->deleteLater();
-        // Back to preparing, at the page the class reached.
+        // Back to preparing, at the page the class reached (on a second
+        // screen the lesson may have been edited meanwhile).
+        const int row = qBound(0, lastPage, m_document->getSlideCount() - 1);
         if (LmThumbnailPanelBase *panel = navigatorPanel())
-            panel->setActiveByIndex(lastPage);
-        m_canvas->showSlide(lastPage);
+            panel->setActiveByIndex(row);
+        m_canvas->showSlide(row);
         activateWindow();
     });
     QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
