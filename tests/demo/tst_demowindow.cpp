@@ -97,6 +97,7 @@ private Q_SLOTS:
     void multiSelectionSurvives();
     void teachingKeepsEditingAway_data();
     void teachingKeepsEditingAway();
+    void teachingEndsOnAPageThatExists();
     void switchingNavigatorKeepsThePage_data();
     void switchingNavigatorKeepsThePage();
     void proportionChange_data();
@@ -404,6 +405,26 @@ void tst_DemoWindow::teachingKeepsEditingAway()
     QCOMPARE(f.list()->currentRow(), 6);
     QCOMPARE(f.outOfStep(), QString());
     QCOMPARE(f.window->selectionText(), QStringLiteral("Page 7 of 11"));
+}
+
+void tst_DemoWindow::teachingEndsOnAPageThatExists()
+{
+    DemoWindowFixture f;
+    QVERIFY(f.show());
+    f.window->startTeaching(11);
+    QVERIFY(DemoWindowFixture::waitUntilActive(f.window->teachingView()));
+    // Edited in the preparation window on another screen meanwhile.
+    f.list()->setCurrentRow(8);
+    f.list()->setCurrentRow(10, QItemSelectionModel::Select);
+    f.list()->setCurrentRow(11, QItemSelectionModel::Select);
+    f.command("ID_SLIDE_DELETE")->execute();
+    QCOMPARE(f.document.getSlideCount(), 9);
+
+    QTest::keyClick(f.window->teachingView(), Qt::Key_Escape);
+
+    QTRY_VERIFY(!f.window->teachingView());
+    QCOMPARE(f.list()->currentRow(), 8);
+    QCOMPARE(f.outOfStep(), QString());
 }
 
 void tst_DemoWindow::switchingNavigatorKeepsThePage_data()
