@@ -3,6 +3,7 @@
 #include "democontrollers.h"
 #include "demodocument.h"
 #include "demoslide.h"
+#include "samplepresentation.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -36,7 +37,12 @@ DemoControllerManager *DemoCanvas::controllers() const
 
 ILmSlide *DemoCanvas::getCurrentSlide()
 {
-    return m_document->slide(m_row);
+    return m_slide.data();
+}
+
+DemoSlide *DemoCanvas::currentSlide() const
+{
+    return m_slide.data();
 }
 
 ILmPresentation *DemoCanvas::getCurrentPresentation()
@@ -55,7 +61,9 @@ void DemoCanvas::showSlide(int row)
     DemoSlide *slide = m_document->slide(row);
     if (!slide)
         return;
-    m_row = row;
+    // A page is never shown blank while its content waits to be built.
+    SamplePresentation::ensureBuilt(slide);
+    m_slide = slide;
     setScene(slide);
     applyZoom();
     Q_EMIT slideShown(row);
@@ -63,7 +71,13 @@ void DemoCanvas::showSlide(int row)
 
 int DemoCanvas::currentRow() const
 {
-    return m_row;
+    return m_slide ? m_document->indexOfSlide(m_slide.data()) : -1;
+}
+
+bool DemoCanvas::isEditingSurface(const QWidget *widget)
+{
+    const auto *canvas = widget ? qobject_cast<const DemoCanvas *>(widget->parentWidget()) : nullptr;
+    return canvas && canvas->viewport() == widget;
 }
 
 double DemoCanvas::zoomPercent() const

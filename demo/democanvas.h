@@ -3,6 +3,7 @@
 #include "ilmcanvas.h"
 
 #include <QGraphicsView>
+#include <QPointer>
 
 class DemoControllerManager;
 class DemoDocument;
@@ -21,8 +22,11 @@ public:
     ILmPresentation *getCurrentPresentation() override;
     void setCanvasScale(float scale) override;
 
+    // Shows the slide at `row`, built first if it is not yet.
     void showSlide(int row);
+    // The row of the slide on view, -1 when it is no longer in the lesson.
     int currentRow() const;
+    DemoSlide *currentSlide() const;
     // The zoom in percent; fitting the page gives whatever fits.
     double zoomPercent() const;
     bool isFitting() const;
@@ -30,6 +34,10 @@ public:
 
     // Covers what lies outside the page: shapes past its edge (a page made
     // narrower by a proportion change) belong to no page.
+    // True for the viewport of a canvas, the one surface where items show
+    // that they are selected.
+    static bool isEditingSurface(const QWidget *widget);
+
     static void coverOutsidePage(QPainter *painter, const QRectF &exposed, const QRectF &page, const QColor &cover);
 
 Q_SIGNALS:
@@ -46,6 +54,6 @@ private:
 
     DemoDocument *m_document;
     DemoControllerManager *m_controllers;
-    int m_row = -1;
+    QPointer<DemoSlide> m_slide;
     float m_scale = -0.01f;
 };

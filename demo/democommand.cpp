@@ -17,6 +17,7 @@ void DemoCommand::setParameters(const QJsonObject &params) { m_parameters = para
 
 void DemoCommand::execute(QJsonObject params)
 {
+    Q_EMIT started(objectName());
     if (m_handler)
         m_handler(params);
     Q_EMIT executed(objectName(), params);

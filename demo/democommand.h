@@ -24,6 +24,7 @@ public:
     void execute() override;
 
 Q_SIGNALS:
+    void started(const QString &id);
     void executed(const QString &id, const QJsonObject &params);
 
 private:

@@ -13,6 +13,7 @@ ILmAction *DemoCommandRegistry::getAction(QString commandId)
 DemoCommand *DemoCommandRegistry::add(const QString &id, const QString &label, DemoCommand::Handler handler)
 {
     auto *cmd = new DemoCommand(id, label, std::move(handler), this);
+    connect(cmd, &DemoCommand::started, this, &DemoCommandRegistry::commandStarted);
     connect(cmd, &DemoCommand::executed, this, &DemoCommandRegistry::commandExecuted);
     m_commands.insert(id, cmd);
     return cmd;

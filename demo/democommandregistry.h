@@ -21,6 +21,7 @@ public:
 
 Q_SIGNALS:
     // Every command run, for the window's status line.
+    void commandStarted(const QString &id);
     void commandExecuted(const QString &id, const QJsonObject &params);
 
 private:

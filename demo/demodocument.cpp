@@ -4,6 +4,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// Sorted, without duplicates and without rows outside [0, count).
+QVector<int> validRows(QVector<int> rows, int count)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [count](int r) { return r < 0 || r >= count; }), rows.end());
+    return rows;
+}
+
+} // namespace
+
 DemoDocument::DemoDocument(QObject *parent)
     : QObject(parent)
 {
@@ -33,6 +46,16 @@ int DemoDocument::indexOfSlide(ILmSlide *slide)
             return i;
     }
     return -1;
+}
+
+int DemoDocument::rowOf(const DemoSlide *slide) const
+{
+    return m_slides.indexOf(const_cast<DemoSlide *>(slide));
+}
+
+QVector<DemoSlide *> DemoDocument::slides() const
+{
+    return m_slides;
 }
 
 QString DemoDocument::getFrameProportion()
@@ -73,60 +96,123 @@ DemoSlide *DemoDocument::slideById(const QString &id) const
     return nullptr;
 }
 
+void DemoDocument::setNoticesQueued(bool queued)
+{
+    m_noticesQueued = queued;
+}
+
+void DemoDocument::notify(int type, const QVector<int> &rows)
+{
+    if (!m_noticesQueued) {
+        Q_EMIT presentationChanged(type, rows);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, type, rows] { Q_EMIT presentationChanged(type, rows); }, Qt::QueuedConnection);
+}
+
+QVector<DemoSlide *> DemoDocument::orderAfterMove(QVector<int> rows, int destinationRow, QVector<int> *movedTo) const
+{
+    rows = validRows(rows, m_slides.size());
+    QVector<DemoSlide *> order = m_slides;
+    if (movedTo)
+        *movedTo = rows;
+    if (rows.isEmpty() || destinationRow < 0)
+        return order;
+    QVector<DemoSlide *> moving;
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+        moving.prepend(order.takeAt(*it));
+    // The rows above the destination have left it: it moved up by as many.
+    int at = destinationRow;
+    for (int r : qAsConst(rows))
+        at -= r < destinationRow ? 1 : 0;
+    at = qBound(0, at, order.size());
+    for (int i = 0; i < moving.size(); ++i) {
+        order.insert(at + i, moving.at(i));
+        if (movedTo)
+            (*movedTo)[i] = at + i;
+    }
+    return order;
+}
+
 void DemoDocument::moveSlides(QVector<int> rows, int destinationRow)
 {
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= m_slides.size(); }),
-               rows.end());
-    if (rows.isEmpty())
+    QVector<int> movedTo;
+    const QVector<DemoSlide *> order = orderAfterMove(rows, destinationRow, &movedTo);
+    if (movedTo.isEmpty())
         return;
+    const bool queued = m_noticesQueued;
+    m_noticesQueued = true;
+    reorder(order, movedTo);
+    m_noticesQueued = queued;
+}
 
-    QVector<int> newRows = rows;
-    if (destinationRow >= 0) {
-        // destinationRow counts rows as they stood before the move.
-        QVector<DemoSlide *> moving;
-        for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-            moving.prepend(m_slides.takeAt(*it));
-        int at = destinationRow;
-        for (int r : qAsConst(rows))
-            at -= r < destinationRow ? 1 : 0;
-        at = qBound(0, at, m_slides.size());
-        for (int i = 0; i < moving.size(); ++i) {
-            m_slides.insert(at + i, moving.at(i));
-            newRows[i] = at + i;
-        }
-    }
-    // The navigator is still inside its drop handling: answer once it is done.
-    QMetaObject::invokeMethod(
-        this, [this, newRows] { Q_EMIT presentationChanged(0, newRows); }, Qt::QueuedConnection);
+void DemoDocument::reorder(const QVector<DemoSlide *> &order, const QVector<int> &rows)
+{
+    Q_ASSERT(order.size() == m_slides.size());
+    m_slides = order;
+    notify(0, rows);
+}
+
+DemoSlide *DemoDocument::createSlide()
+{
+    auto *s = new DemoSlide(QStringLiteral("slide-%1").arg(m_nextId++), getPageRect(), this);
+    connect(s, &DemoSlide::built, this, &DemoDocument::slideBuilt);
+    return s;
 }
 
 DemoSlide *DemoDocument::appendSlide()
 {
-    auto *s = new DemoSlide(QStringLiteral("slide-%1").arg(m_nextId++), getPageRect(), this);
+    DemoSlide *s = createSlide();
     m_slides.append(s);
     return s;
 }
 
-DemoSlide *DemoDocument::insertSlide(int index)
+void DemoDocument::insertSlides(const QVector<int> &rows, const QVector<DemoSlide *> &slides)
 {
-    index = qBound(0, index, m_slides.size());
-    auto *s = new DemoSlide(QStringLiteral("slide-%1").arg(m_nextId++), getPageRect(), this);
-    m_slides.insert(index, s);
-    Q_EMIT presentationChanged(1, {index});
-    return s;
+    Q_ASSERT(rows.size() == slides.size());
+    QVector<int> placed;
+    placed.reserve(rows.size());
+    // Ascending rows as they stand afterwards: each one is free when its turn
+    // comes. A long paste is one shift of the tail, not one per page.
+    QVector<DemoSlide *> result;
+    result.reserve(m_slides.size() + slides.size());
+    int from = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const int at = qBound(result.size(), rows.at(i), result.size() + (m_slides.size() - from));
+        while (result.size() < at)
+            result.append(m_slides.at(from++));
+        result.append(slides.at(i));
+        slides.at(i)->setSceneRect(getPageRect());
+        placed.append(at);
+    }
+    while (from < m_slides.size())
+        result.append(m_slides.at(from++));
+    m_slides = result;
+    notify(1, placed);
 }
 
-void DemoDocument::removeSlides(QVector<int> rows)
+QVector<DemoSlide *> DemoDocument::takeSlides(QVector<int> rows)
 {
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // A document keeps at least one page.
-    if (rows.isEmpty() || rows.size() >= m_slides.size())
-        return;
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-        m_slides.takeAt(*it)->deleteLater();
-    Q_EMIT presentationChanged(2, rows);
+    rows = validRows(rows, m_slides.size());
+    QVector<DemoSlide *> taken;
+    if (rows.isEmpty())
+        return taken;
+    taken.reserve(rows.size());
+    QVector<DemoSlide *> kept;
+    kept.reserve(m_slides.size() - rows.size());
+    int next = 0;
+    for (int i = 0; i < m_slides.size(); ++i) {
+        if (next < rows.size() && rows.at(next) == i) {
+            taken.append(m_slides.at(i));
+            ++next;
+        } else {
+            kept.append(m_slides.at(i));
+        }
+    }
+    m_slides = kept;
+    notify(2, rows);
+    return taken;
 }
 
 void DemoDocument::clear()
@@ -137,17 +223,25 @@ void DemoDocument::clear()
     m_slides.clear();
 }
 
-void DemoDocument::setTransitionEffect(int row, const QString &effect)
+void DemoDocument::setTransitionEffects(const QVector<int> &rows, const QStringList &effects)
 {
-    if (DemoSlide *s = slide(row)) {
-        s->setTransitionEffect(effect);
-        Q_EMIT presentationChanged(3, {row});
+    Q_ASSERT(rows.size() == effects.size());
+    QVector<int> changed;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (DemoSlide *s = slide(rows.at(i))) {
+            s->setTransitionEffect(effects.at(i));
+            changed.append(rows.at(i));
+        }
     }
+    if (!changed.isEmpty())
+        notify(3, changed);
 }
 
 void DemoDocument::setFrameProportion(const QString &proportion)
 {
-    m_frameProportion = proportion;
+    // Anything but the other two, a setting never made included, is 16:9.
+    const bool known = proportion == QLatin1String("4:3") || proportion == QLatin1String("16:10");
+    m_frameProportion = known ? proportion : QStringLiteral("16:9");
     for (DemoSlide *s : qAsConst(m_slides))
         s->setSceneRect(getPageRect());
 }

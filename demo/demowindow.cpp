@@ -1,43 +1,40 @@
 #include "demowindow.h"
 
 #include "democanvas.h"
-#include "democontrollers.h"
 #include "democommandregistry.h"
 #include "democonfigstore.h"
+#include "democontrollers.h"
 #include "demodocument.h"
+#include "demoexport.h"
+#include "demonavigatorpresentation.h"
+#include "demopopups.h"
 #include "demoslide.h"
-#include "lmthumbnaillistbase.h"
-#include "lmthumbnailpanel.h"
+#include "demoslidebuilder.h"
+#include "demowords.h"
+#include "demoslidecommands.h"
 #include "lmbottompagescalewidget.h"
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
 #include "lmbottomstatusbar.h"
+#include "lmthumbnaillistbase.h"
+#include "lmthumbnailpanel.h"
 #include "samplepresentation.h"
 #include "teachingview.h"
 #include "widgetthumbnail.h"
 
 #include <QActionGroup>
-#include <QDir>
-#include <QFileDialog>
-#include <QStandardPaths>
-#include <QVBoxLayout>
 #include <QApplication>
-#include <QClipboard>
+#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
-
-namespace {
-// What the demo writes to the clipboard for copied slides: the on-demand
-// navigator recognises the JSON's "type", the other one the text's start.
-const QString clipboardType = QStringLiteral("vqzslide/demo");
-const QString clipboardPrefix = QStringLiteral("vqzslide:");
-} // namespace
+#include <QVBoxLayout>
+#include <QWindow>
 
 DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigator navigator, QWidget *parent)
     : QMainWindow(parent)
@@ -45,7 +42,13 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     , m_config(config)
     , m_commands(new DemoCommandRegistry(this))
     , m_canvas(new DemoCanvas(document))
+    , m_slideCommands(new DemoSlideCommands(document, m_commands, m_canvas,
+                                            [this] { return this->navigator() ? this->navigator()->getSelections() : QVector<int>(); },
+                                            this))
+    , m_popups(new DemoPopups(this))
+    , m_builder(new DemoSlideBuilder(document, this))
     , m_status(new QLabel())
+    , m_selection(new QLabel())
 {
     setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(document->title()));
 
@@ -63,25 +66,65 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     m_layout->addWidget(work, 1);
     setCentralWidget(central);
     statusBar()->addWidget(m_status, 1);
+    statusBar()->addPermanentWidget(m_selection);
+    m_export = new DemoExport(document, m_bar, statusBar(), this);
 
-    connect(m_commands, &DemoCommandRegistry::commandExecuted, this,
-            [this](const QString &id) { showStatus(tr("Ran “%1”").arg(m_commands->command(id)->getQAction()->text())); });
+    // A command that says what it did keeps its own words.
+    connect(m_commands, &DemoCommandRegistry::commandStarted, this, [this] { m_statusSetByCommand = false; });
+    connect(m_commands, &DemoCommandRegistry::commandExecuted, this, [this](const QString &id) {
+        if (!m_statusSetByCommand)
+            showStatus(tr("Ran “%1”").arg(m_commands->command(id)->getQAction()->text()));
+    });
+    connect(m_slideCommands, &DemoSlideCommands::status, this, &DemoWindow::showStatus);
+    connect(m_export, &DemoExport::status, this, &DemoWindow::showStatus);
+    connect(m_builder, &DemoSlideBuilder::status, this, &DemoWindow::showStatus);
+    connect(m_document, &DemoDocument::presentationChanged, this, &DemoWindow::lessonChanged);
+    connect(m_document, &DemoDocument::slideBuilt, this, &DemoWindow::slideBuilt);
 
-    const QString stored = m_config->getValue(QStringLiteral("frameProportion")).toString();
-    m_document->setFrameProportion(stored.isEmpty() ? QStringLiteral("16:9") : stored);
+    m_document->setFrameProportion(m_config->getValue(QStringLiteral("frameProportion")).toString());
     qApp->setProperty("frameProportion", m_document->getFrameProportion());
 
-    registerCommands();
+    registerViewCommands();
     buildMenus();
-    setNavigator(navigator);
     buildBottomBar();
+    setNavigator(navigator);
 }
 
+DemoWindow::~DemoWindow()
+{
+    // The panels still use the navigator's view of the lesson while they go.
+    delete m_onDemand;
+    delete m_fullyLoaded;
+}
+
+DemoWindow::Navigator DemoWindow::navigatorKind() const { return m_kind; }
+DemoNavigatorPresentation *DemoWindow::navigatorPresentation() const { return m_navigatorPresentation.get(); }
+DemoCanvas *DemoWindow::canvas() const { return m_canvas; }
+DemoDocument *DemoWindow::document() const { return m_document; }
+DemoCommandRegistry *DemoWindow::commands() const { return m_commands; }
+DemoSlideCommands *DemoWindow::slideCommands() const { return m_slideCommands; }
+DemoExport *DemoWindow::exporter() const { return m_export; }
+DemoPopups *DemoWindow::popups() const { return m_popups; }
 LmBottomStatusBar *DemoWindow::bottomBar() const { return m_bar; }
 LmBottomScaleWidget *DemoWindow::zoomMenu() const { return m_zoomMenu; }
 LmBottomPageScaleWidget *DemoWindow::proportionPicker() const { return m_proportionPicker; }
 LmBottomPlayWidget *DemoWindow::playMenu() const { return m_playMenu.data(); }
 TeachingView *DemoWindow::teachingView() const { return m_teaching.data(); }
+QString DemoWindow::statusText() const { return m_status->text(); }
+QString DemoWindow::selectionText() const { return m_selection->text(); }
+
+LmThumbnailPanelBase *DemoWindow::navigatorPanel() const
+{
+    if (m_kind == Navigator::OnDemand)
+        return m_onDemand.data();
+    return m_fullyLoaded.data();
+}
+
+LmThumbnailListBase *DemoWindow::navigator() const
+{
+    LmThumbnailPanelBase *panel = navigatorPanel();
+    return panel ? panel->thumbnailList() : nullptr;
+}
 
 void DemoWindow::buildBottomBar()
 {
@@ -97,8 +140,9 @@ void DemoWindow::buildBottomBar()
     m_bar->updateScaleRate(float(m_canvas->zoomPercent() / 100.0));
     connect(m_canvas, &DemoCanvas::zoomChanged, m_bar, [this](double percent) { m_bar->updateScaleRate(float(percent / 100.0)); });
     connect(m_canvas->controllers(), &DemoControllerManager::moduleSwitched, m_bar, &LmBottomStatusBar::sltSwitchModule);
-    updatePageNumber();
+    // Whatever made the canvas show another page, both lines follow.
     connect(m_canvas, &DemoCanvas::slideShown, this, &DemoWindow::updatePageNumber);
+    connect(m_canvas, &DemoCanvas::slideShown, this, &DemoWindow::describeSelection);
 
     m_zoomMenu = new LmBottomScaleWidget(this);
     m_zoomMenu->setILmCanvas(m_canvas);
@@ -109,15 +153,25 @@ void DemoWindow::buildBottomBar()
     m_proportionPicker->initWidget({});
     connect(m_proportionPicker, &LmBottomPageScaleWidget::sigSettingFrameProportionChanged, this,
             [this](const QString &, const QString &proportion, const QString &type) {
-                setFrameProportion(proportion);
-                showStatus(type == QLatin1String("contentChange") ? tr("Pages are now %1; content fitted to them.").arg(proportion)
-                                                                  : tr("Pages are now %1.").arg(proportion));
+                const bool fit = type == QLatin1String("contentChange");
+                setFrameProportion(proportion, fit);
+                showStatus(fit ? tr("Pages are now %1; content fitted to them.").arg(proportion)
+                               : tr("Pages are now %1.").arg(proportion));
             });
 }
 
-void DemoWindow::setFrameProportion(const QString &proportion)
+void DemoWindow::setFrameProportion(const QString &proportion, bool fitContent)
 {
+    const QRectF before = m_document->getPageRect();
     m_document->setFrameProportion(proportion);
+    if (fitContent) {
+        // Pages not built yet are laid out for the new page when they are.
+        const QRectF after = m_document->getPageRect();
+        for (DemoSlide *slide : m_document->slides()) {
+            if (slide->isLoaded())
+                slide->fitContent(before, after);
+        }
+    }
     qApp->setProperty("frameProportion", proportion);
     if (m_onDemand)
         m_onDemand->propertyChanged(proportion);
@@ -125,17 +179,6 @@ void DemoWindow::setFrameProportion(const QString &proportion)
         m_fullyLoaded->propertyChanged(proportion);
     m_bar->updatePageScaleRate(proportion);
     m_canvas->showSlide(m_canvas->currentRow());
-}
-
-void DemoWindow::place(QWidget *popup, const QJsonObject &record)
-{
-    const QRect button(record.value(QStringLiteral("x")).toInt(), record.value(QStringLiteral("y")).toInt(),
-                       record.value(QStringLiteral("width")).toInt(), record.value(QStringLiteral("height")).toInt());
-    // "top": open above the button, "bottom": below it.
-    const bool above = record.value(QStringLiteral("position")).toString() == QLatin1String("top");
-    const int x = button.right() - popup->width() + 1;
-    const int y = above ? button.top() - popup->height() : button.bottom() + 1;
-    popup->move(qMax(0, x), qMax(0, y));
 }
 
 void DemoWindow::updatePageNumber()
@@ -148,293 +191,186 @@ void DemoWindow::startTeaching(int page)
     delete m_teaching;
     auto *view = new TeachingView(m_document, page, this);
     m_teaching = view;
-    view->setGeometry(rect());
-    connect(view, &TeachingView::finished, this, [this](int lastPage) {
-        m_teaching->deleteLater();
+    connect(view, &TeachingView::finished, this, [this, view](int lastPage) {
+        view->deleteLater();
+        // Back to preparing, at the page the class reached (on a second
+        // screen the lesson may have been edited meanwhile).
+        const int row = qBound(0, lastPage, m_document->getSlideCount() - 1);
         if (LmThumbnailPanelBase *panel = navigatorPanel())
-            panel->setActiveByIndex(lastPage);
-        m_canvas->showSlide(lastPage);
-        updatePageNumber();
+            panel->setActiveByIndex(row);
+        m_canvas->showSlide(row);
+        activateWindow();
     });
-    view->show();
-    view->raise();
-    view->setFocus();
+    QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    view->showOn(screen);
 }
 
 int DemoWindow::exportPages(const QString &directory)
 {
-    QDir().mkpath(directory);
-    const int n = m_document->getSlideCount();
-    m_bar->showProgressBar(QStringLiteral("imageexport"));
-    int written = 0;
-    for (int i = 0; i < n; ++i) {
-        DemoSlide *slide = m_document->slide(i);
-        SamplePresentation::ensureBuilt(slide);
-        const QString file = QDir(directory).filePath(QStringLiteral("page-%1.png").arg(i + 1, 3, 10, QLatin1Char('0')));
-        // A file left by an earlier export must not count as written now.
-        written += slide->saveImage(file, m_document->getPageRect(), "PNG") ? 1 : 0;
-        m_bar->progressChange((i + 1) * 100 / n);
-    }
-    m_bar->progressEnd();
-    showStatus(written == n ? tr("%1 pages exported to %2").arg(n).arg(directory)
-                            : tr("Only %1 of %2 pages could be written to %3").arg(written).arg(n).arg(directory));
-    return written;
-}
-
-DemoWindow::~DemoWindow() = default;
-
-DemoWindow::Navigator DemoWindow::navigatorKind() const { return m_kind; }
-DemoCanvas *DemoWindow::canvas() const { return m_canvas; }
-DemoDocument *DemoWindow::document() const { return m_document; }
-DemoCommandRegistry *DemoWindow::commands() const { return m_commands; }
-
-LmThumbnailPanelBase *DemoWindow::navigatorPanel() const
-{
-    if (m_kind == Navigator::OnDemand)
-        return m_onDemand.data();
-    return m_fullyLoaded.data();
-}
-
-LmThumbnailListBase *DemoWindow::navigator() const
-{
-    LmThumbnailPanelBase *panel = navigatorPanel();
-    return panel ? panel->thumbnailList() : nullptr;
+    return m_export->run(directory).written;
 }
 
 void DemoWindow::setNavigator(Navigator navigator)
 {
+    const int keep = qMax(0, m_canvas->currentRow());
     delete m_onDemand;
     delete m_fullyLoaded;
     m_kind = navigator;
+    m_navigatorPresentation = std::make_unique<DemoNavigatorPresentation>(navigator, m_document, m_slideCommands);
+    m_navigatorPresentation->setCurrentRow(keep);
+    m_slideCommands->clipboard()->setForm(navigator);
 
+    LmThumbnailPanelBase *panel = nullptr;
     if (navigator == Navigator::OnDemand) {
         m_document->setPartialLoad(true);
-        auto *panel = new LmThumbnailPanel();
-        m_onDemand = panel;
-        panel->setActionsManager(m_commands);
-        panel->setPresentation(m_document);
-        panel->setPresentationData(m_document);
-        panel->init();
-        connect(m_document, &DemoDocument::presentationChanged, panel, &LmThumbnailPanel::slotPresentationChanged);
-        connect(panel, &LmThumbnailPanel::currentChanged, m_canvas, [this](int row) {
-            m_canvas->showSlide(row);
-            describeSelection();
-        });
-        connect(panel, &LmThumbnailPanel::SelectChanged, this, &DemoWindow::describeSelection);
-        connect(panel, &LmThumbnailPanel::signalGetSlide, this, &DemoWindow::buildRequestedSlides);
-        m_layout->insertWidget(0, panel);
-        panel->loadPresentationData();
+        auto *onDemand = new LmThumbnailPanel();
+        m_onDemand = onDemand;
+        panel = onDemand;
+        onDemand->setPresentation(m_navigatorPresentation.get());
+        onDemand->setPresentationData(m_navigatorPresentation.get());
+        connect(onDemand, &LmThumbnailPanel::currentChanged, this, &DemoWindow::currentChanged);
+        connect(onDemand, &LmThumbnailPanel::signalGetSlide, m_builder, &DemoSlideBuilder::buildLater);
     } else {
         // This navigator asks for nothing: the host builds every slide in the
         // background and the panel's passes pick up the transition marks.
         m_document->setPartialLoad(false);
-        auto *panel = new WidgetThumbnail();
-        m_fullyLoaded = panel;
-        panel->setActionsManager(m_commands);
-        panel->setPresentation(m_document);
-        panel->init();
-        connect(m_document, &DemoDocument::presentationChanged, panel, &WidgetThumbnail::slotPresentationChanged);
-        connect(panel, &WidgetThumbnail::currentChanged, m_canvas, [this](int row) {
-            m_canvas->showSlide(row);
-            describeSelection();
-        });
-        connect(panel, &WidgetThumbnail::SelectChanged, this, &DemoWindow::describeSelection);
-        m_layout->insertWidget(0, panel);
-        qApp->setProperty("frameProportion", m_document->getFrameProportion());
-        panel->slotPresentationLoaded(0);
-        buildRemainingSlides();
+        auto *fullyLoaded = new WidgetThumbnail();
+        m_fullyLoaded = fullyLoaded;
+        panel = fullyLoaded;
+        fullyLoaded->setPresentation(m_navigatorPresentation.get());
+        connect(fullyLoaded, &WidgetThumbnail::currentChanged, this, &DemoWindow::currentChanged);
     }
-    m_canvas->showSlide(0);
+    panel->setActionsManager(m_commands);
+    if (m_onDemand)
+        m_onDemand->init();
+    else
+        m_fullyLoaded->init();
+    // One rule for a multi-selection: it survives the focus going to the
+    // canvas or a menu, so the commands act on what the teacher selected.
+    panel->thumbnailList()->setNeedHandlerLoseFoucs(false);
+    connect(panel, &LmThumbnailPanelBase::SelectChanged, this, &DemoWindow::describeSelection);
+    m_layout->insertWidget(0, panel);
+
+    if (m_onDemand) {
+        m_builder->stopBackground();
+        m_onDemand->loadPresentationData();
+    } else {
+        qApp->setProperty("frameProportion", m_document->getFrameProportion());
+        m_fullyLoaded->slotPresentationLoaded(0);
+        m_builder->buildAllInBackground();
+    }
+    // A load may deliver events that replace the navigator again.
+    if (navigatorPanel() != panel)
+        return;
+    const int row = qMin(keep, m_document->getSlideCount() - 1);
+    panel->setActiveByIndex(row);
+    m_navigatorPresentation->setCurrentRow(row);
+    m_canvas->showSlide(row);
     if (m_navigatorChoice)
         m_navigatorChoice->actions().at(navigator == Navigator::OnDemand ? 0 : 1)->setChecked(true);
 }
 
+void DemoWindow::currentChanged(int row)
+{
+    if (m_navigatorPresentation)
+        m_navigatorPresentation->setCurrentRow(row);
+    m_canvas->showSlide(row);
+}
+
+void DemoWindow::lessonChanged(int type, const QVector<int> &rows)
+{
+    const QPointer<LmThumbnailPanelBase> panel = navigatorPanel();
+    if (panel)
+        panel->slotPresentationChanged(type, rows);
+    // The navigator may have delivered events that replaced it meanwhile.
+    if (panel && panel == navigatorPanel())
+        followCurrentRow();
+    updatePageNumber();
+}
+
+void DemoWindow::followCurrentRow()
+{
+    LmThumbnailPanelBase *panel = navigatorPanel();
+    LmThumbnailListBase *list = navigator();
+    const int count = m_document->getSlideCount();
+    if (!panel || !list || count == 0)
+        return;
+    int row = list->currentRow();
+    if (row < 0 || row >= count)
+        row = qBound(0, m_canvas->currentRow(), count - 1);
+    // The page on the canvas is always a selected one.
+    if (!list->getSelections().contains(row))
+        panel->setActiveByIndex(row);
+    m_navigatorPresentation->setCurrentRow(row);
+    if (m_canvas->currentSlide() != m_document->slide(row))
+        m_canvas->showSlide(row);
+    describeSelection();
+}
+
 void DemoWindow::openSampleLesson(int pages)
 {
-    // Teaching shows pages of the lesson that is being closed.
+    // Teaching shows pages of the lesson that is being closed, and the edit
+    // history holds pages of it.
     delete m_teaching;
+    m_slideCommands->clearHistory();
     m_document->clear();
     SamplePresentation::build(m_document, pages, SamplePresentation::pagesBuiltAtOnce);
     setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(m_document->title()));
     setNavigator(m_kind);
-    showStatus(tr("Opened “%1”: %n page(s)", nullptr, pages).arg(m_document->title()));
+    showStatus(tr("Opened “%1”: %2").arg(m_document->title(), DemoWords::pages(pages)));
 }
 
-void DemoWindow::buildRequestedSlides(const QStringList &ids)
+void DemoWindow::slideBuilt(DemoSlide *slide)
 {
-    showStatus(tr("Building %n page(s)…", nullptr, ids.size()));
-    QTimer::singleShot(slideBuildDelay, this, [this, ids] {
-        for (const QString &id : ids) {
-            DemoSlide *slide = m_document->slideById(id);
-            if (!slide || slide->isLoaded())
-                continue;
-            SamplePresentation::ensureBuilt(slide);
-            if (m_onDemand)
-                m_onDemand->slotSlideLoaded(slide);
-        }
-        describeSelection();
-    });
+    // Whoever built it (a request, the canvas, teaching, an export): the
+    // navigator's row stops waiting for it.
+    if (m_onDemand)
+        m_onDemand->slotSlideLoaded(slide);
 }
 
-void DemoWindow::buildRemainingSlides()
-{
-    for (int i = 0; i < m_document->getSlideCount(); ++i) {
-        DemoSlide *slide = m_document->slide(i);
-        if (!slide->isLoaded()) {
-            SamplePresentation::ensureBuilt(slide);
-            // One slide per event keeps the window responsive on long decks.
-            QTimer::singleShot(0, this, &DemoWindow::buildRemainingSlides);
-            return;
-        }
-    }
-}
-
-QVector<int> DemoWindow::selectedRows(const char *commandId) const
-{
-    QVector<int> rows;
-    const QJsonArray sel = m_commands->command(QString::fromLatin1(commandId))->getQAction()->property("sel").toJsonArray();
-    for (const QJsonValue &row : sel)
-        rows.append(row.toInt());
-    if (rows.isEmpty() && navigator())
-        rows = navigator()->getSelections();
-    return rows;
-}
-
-int DemoWindow::currentRow() const
-{
-    return m_canvas->currentRow();
-}
-
-void DemoWindow::copySlides(const QVector<int> &rows)
-{
-    QJsonArray ids;
-    for (int row : rows) {
-        if (DemoSlide *slide = m_document->slide(row))
-            ids.append(slide->getSlideId());
-    }
-    const QJsonObject copied{{QStringLiteral("type"), clipboardType}, {QStringLiteral("slides"), ids}};
-    const QString json = QString::fromUtf8(QJsonDocument(copied).toJson(QJsonDocument::Compact));
-    QApplication::clipboard()->setText(m_kind == Navigator::OnDemand ? json : clipboardPrefix + json);
-}
-
-void DemoWindow::pasteSlides(int after)
-{
-    QString text = QApplication::clipboard()->text();
-    if (text.startsWith(clipboardPrefix))
-        text = text.mid(clipboardPrefix.size());
-    const QJsonObject copied = QJsonDocument::fromJson(text.toUtf8()).object();
-    if (!copied.value(QStringLiteral("type")).toString().startsWith(QLatin1String("vqzslide"))) {
-        showStatus(tr("The clipboard holds no pages to paste."));
-        return;
-    }
-    int at = after + 1;
-    int pasted = 0;
-    for (const QJsonValue &id : copied.value(QStringLiteral("slides")).toArray()) {
-        if (DemoSlide *source = m_document->slideById(id.toString())) {
-            SamplePresentation::insertCopy(m_document, at++, source);
-            ++pasted;
-        }
-    }
-    if (pasted == 0)
-        showStatus(tr("The copied pages are no longer in this lesson."));
-}
-
-void DemoWindow::registerCommands()
+void DemoWindow::registerViewCommands()
 {
     auto label = [](const char *id) { return QCoreApplication::translate("DemoWindow", id); };
-    m_commands->add(QStringLiteral("ID_LM_SLIDER_NEW_PAGE"), label("ID_LM_SLIDER_NEW_PAGE"), [this](const QJsonObject &) {
-        const int at = currentRow() + 1;
-        SamplePresentation::insertPage(m_document, at, at + 1);
-    });
-    m_commands->add(QStringLiteral("ID_SLIDE_COPY"), label("ID_SLIDE_COPY"),
-                    [this](const QJsonObject &) { copySlides(selectedRows("ID_SLIDE_COPY")); });
-    m_commands->add(QStringLiteral("ID_SLIDE_CUT"), label("ID_SLIDE_CUT"), [this](const QJsonObject &) {
-        const QVector<int> rows = selectedRows("ID_SLIDE_CUT");
-        if (rows.size() >= m_document->getSlideCount()) {
-            showStatus(tr("A lesson keeps at least one page: copy instead."));
-            return;
-        }
-        copySlides(rows);
-        m_document->removeSlides(rows);
-    });
-    m_commands->add(QStringLiteral("ID_SLIDE_PASTE"), label("ID_SLIDE_PASTE"), [this](const QJsonObject &) {
-        const QVariant cur = m_commands->command(QStringLiteral("ID_SLIDE_PASTE"))->getQAction()->property("cur");
-        pasteSlides(cur.isValid() ? cur.toInt() : currentRow());
-    });
-    m_commands->add(QStringLiteral("ID_SLIDE_DELETE"), label("ID_SLIDE_DELETE"), [this](const QJsonObject &) {
-        const QVector<int> rows = selectedRows("ID_SLIDE_DELETE");
-        if (rows.size() >= m_document->getSlideCount()) {
-            showStatus(tr("A lesson keeps at least one page."));
-            return;
-        }
-        m_document->removeSlides(rows);
-    });
-    m_commands->add(QStringLiteral("ID_SLIDE_UP"), label("ID_SLIDE_UP"), [this](const QJsonObject &) {
-        const QVector<int> rows = selectedRows("ID_SLIDE_UP");
-        if (!rows.isEmpty() && rows.first() > 0)
-            m_document->moveSlides(rows, rows.first() - 1);
-    });
-    m_commands->add(QStringLiteral("ID_SLIDE_DOWN"), label("ID_SLIDE_DOWN"), [this](const QJsonObject &) {
-        const QVector<int> rows = selectedRows("ID_SLIDE_DOWN");
-        if (!rows.isEmpty() && rows.last() < m_document->getSlideCount() - 1)
-            m_document->moveSlides(rows, rows.last() + 2);
-    });
-    m_commands->add(QStringLiteral("ID_SLIDE_TOP"), label("ID_SLIDE_TOP"), [this](const QJsonObject &) {
-        const QVector<int> rows = selectedRows("ID_SLIDE_TOP");
-        if (!rows.isEmpty())
-            m_document->moveSlides(rows, 0);
-    });
-    m_commands->add(QStringLiteral("ID_SLIDE_BOTTOM"), label("ID_SLIDE_BOTTOM"), [this](const QJsonObject &) {
-        const QVector<int> rows = selectedRows("ID_SLIDE_BOTTOM");
-        if (!rows.isEmpty())
-            m_document->moveSlides(rows, m_document->getSlideCount());
-    });
     m_commands->add(QStringLiteral("ID_SLIDE_PAGE_SCALE"), label("ID_SLIDE_PAGE_SCALE"), [this](const QJsonObject &record) {
-        const int percent = qRound(m_canvas->zoomPercent());
-        m_zoomMenu->setCurScaleInfo(QStringLiteral("%1%").arg(percent), m_canvas->isFitting());
-        place(m_zoomMenu, record);
-        m_zoomMenu->show();
-        m_zoomMenu->activateWindow();
+        if (m_popups->closesInstead(QStringLiteral("zoom"), m_zoomMenu))
+            return;
+        m_zoomMenu->setCurScaleInfo(QStringLiteral("%1%").arg(qRound(m_canvas->zoomPercent())), m_canvas->isFitting());
+        m_popups->open(QStringLiteral("zoom"), m_zoomMenu, record);
     });
     m_commands->add(QStringLiteral("ID_SETTING_SCALE"), label("ID_SETTING_SCALE"), [this](const QJsonObject &record) {
+        if (m_popups->closesInstead(QStringLiteral("proportion"), m_proportionPicker))
+            return;
         m_proportionPicker->setCurScaleInfo(record.value(QStringLiteral("slidescale")).toString());
-        place(m_proportionPicker, record);
-        m_proportionPicker->show();
-        m_proportionPicker->activateWindow();
+        m_popups->open(QStringLiteral("proportion"), m_proportionPicker, record);
     });
     m_commands->add(QStringLiteral("ID_MODE_TEACHING_SELECT_PAGE"), label("ID_MODE_TEACHING_SELECT_PAGE"),
                     [this](const QJsonObject &record) {
+                        if (m_popups->closesInstead(QStringLiteral("teaching-start"), m_playMenu))
+                            return;
                         // The menu deletes itself when it loses activation: a new one each time.
+                        delete m_playMenu;
                         auto *menu = new LmBottomPlayWidget(this);
+                        menu->setAttribute(Qt::WA_DeleteOnClose);
                         m_playMenu = menu;
                         menu->setILmActionsManager(m_commands);
                         menu->setILmCanvas(m_canvas);
                         menu->setILmPresentationData(m_document);
                         menu->init({});
-                        place(menu, record);
-                        menu->show();
+                        m_popups->open(QStringLiteral("teaching-start"), menu, record);
                     });
     m_commands->add(QStringLiteral("ID_SCENARIO_TEACHING"), label("ID_MODE_TEACHING"), [this](const QJsonObject &params) {
         startTeaching(params.value(QStringLiteral("index")).toInt(m_canvas->currentRow()));
     });
-    m_commands->add(QStringLiteral("ID_SLIDE_TRANSFORMER_ROVE"), label("ID_SLIDE_TRANSFORMER_ROVE"),
-                    [this](const QJsonObject &) {
-                        m_canvas->controllers()->setRoaming(true);
-                        m_canvas->setDragMode(QGraphicsView::ScrollHandDrag);
-                        showStatus(tr("Roaming: drag the page to move around it."));
-                    });
+    m_commands->add(QStringLiteral("ID_SLIDE_TRANSFORMER_ROVE"), label("ID_SLIDE_TRANSFORMER_ROVE"), [this](const QJsonObject &) {
+        m_canvas->controllers()->setRoaming(true);
+        m_canvas->setDragMode(QGraphicsView::ScrollHandDrag);
+        showStatus(tr("Roaming: drag the page to move around it."));
+    });
     m_commands->add(QStringLiteral("ID_SHOW_ROAMING"), label("ID_SHOW_ROAMING"), [this](const QJsonObject &) {
         m_canvas->controllers()->setRoaming(false);
         m_canvas->setDragMode(QGraphicsView::RubberBandDrag);
         showStatus(tr("Roaming off."));
     });
-    m_commands->add(QStringLiteral("ID_SLIDE_EFFECT_TOGGLE"), label("ID_SLIDE_EFFECT_TOGGLE"),
-                    [this](const QJsonObject &) {
-                        for (int row : navigator()->getSelections()) {
-                            const bool none = m_document->slide(row)->getTransitionEffect() == "EFFECT_NO";
-                            m_document->setTransitionEffect(row, none ? "ID_SLIDE_EFFECT_FADE" : "EFFECT_NO");
-                        }
-                    });
 }
 
 void DemoWindow::buildMenus()
@@ -452,6 +388,14 @@ void DemoWindow::buildMenus()
         if (!directory.isEmpty())
             exportPages(directory);
     });
+
+    // Window shortcuts of this window: while teaching, whose window is
+    // active, they do nothing.
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    for (QAction *action : {m_slideCommands->undoAction(), m_slideCommands->redoAction()}) {
+        edit->addAction(action);
+        addAction(action);
+    }
 
     QMenu *pages = menuBar()->addMenu(tr("&Pages"));
     const struct
@@ -479,6 +423,7 @@ void DemoWindow::buildMenus()
         }
         QAction *action = m_commands->command(QString::fromLatin1(entry.id))->getQAction();
         action->setShortcut(entry.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
         pages->addAction(action);
         addAction(action);
     }
@@ -501,11 +446,12 @@ void DemoWindow::describeSelection()
     if (!list)
         return;
     const int n = list->getSelections().size();
-    showStatus(n > 1 ? tr("%1 pages selected").arg(n)
-                     : tr("Page %1 of %2").arg(list->currentRow() + 1).arg(m_document->getSlideCount()));
+    m_selection->setText(n > 1 ? tr("%1 pages selected").arg(n)
+                               : tr("Page %1 of %2").arg(m_canvas->currentRow() + 1).arg(m_document->getSlideCount()));
 }
 
 void DemoWindow::showStatus(const QString &text)
 {
     m_status->setText(text);
+    m_statusSetByCommand = true;
 }

@@ -1,86 +1,112 @@
 #pragma once
 
+#include "demonavigatorkind.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QVector>
 
+#include <memory>
+
 class DemoCanvas;
+class DemoCommandRegistry;
+class DemoConfigStore;
+class DemoDocument;
+class DemoExport;
+class DemoNavigatorPresentation;
+class DemoPopups;
+class DemoSlide;
+class DemoSlideBuilder;
+class DemoSlideCommands;
 class LmBottomPageScaleWidget;
 class LmBottomPlayWidget;
 class LmBottomScaleWidget;
 class LmBottomStatusBar;
-class TeachingView;
-class DemoCommandRegistry;
-class DemoConfigStore;
-class DemoDocument;
 class LmThumbnailListBase;
 class LmThumbnailPanel;
 class LmThumbnailPanelBase;
 class QActionGroup;
 class QHBoxLayout;
+class QJsonObject;
 class QLabel;
+class TeachingView;
 class WidgetThumbnail;
 
 // The lesson-preparation window of the demo host: the module's navigator
-// beside the canvas, wired to a real document and command registry.
+// beside the canvas and the bottom bar under it, assembled from the host's
+// services (document, page commands, export, pop-ups, teaching) and kept in
+// step with the lesson: after every change the canvas shows the navigator's
+// current page and the bar counts the pages.
 class DemoWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum class Navigator { OnDemand, FullyLoaded };
+    using Navigator = DemoNavigatorKind;
 
     DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigator navigator, QWidget *parent = nullptr);
     ~DemoWindow() override;
 
+    // Shows the other navigator on the same lesson, at the same page.
     void setNavigator(Navigator navigator);
     Navigator navigatorKind() const;
     LmThumbnailPanelBase *navigatorPanel() const;
     LmThumbnailListBase *navigator() const;
+    DemoNavigatorPresentation *navigatorPresentation() const;
     DemoCanvas *canvas() const;
     DemoDocument *document() const;
     DemoCommandRegistry *commands() const;
+    DemoSlideCommands *slideCommands() const;
+    DemoExport *exporter() const;
+    DemoPopups *popups() const;
     LmBottomStatusBar *bottomBar() const;
     LmBottomScaleWidget *zoomMenu() const;
     LmBottomPageScaleWidget *proportionPicker() const;
     LmBottomPlayWidget *playMenu() const;
     TeachingView *teachingView() const;
+    // The message line, and the line describing the selection beside it.
+    QString statusText() const;
+    QString selectionText() const;
 
     // Exports every page to PNG files in `directory`, showing the bar's
     // progress while it runs. Returns the number of pages written.
     int exportPages(const QString &directory);
     void startTeaching(int page);
-    void setFrameProportion(const QString &proportion);
+    // New page proportion; `fitContent` moves and scales every page's items
+    // into the new page, otherwise they stay as they are.
+    void setFrameProportion(const QString &proportion, bool fitContent = false);
     // Replaces the open lesson with the built-in one, `pages` pages long.
     void openSampleLesson(int pages);
 
-    // How long the demo host takes to build a slide that was asked for.
-    static constexpr int slideBuildDelay = 150;
-
 private:
-    void registerCommands();
+    void registerViewCommands();
     void buildMenus();
+    void buildBottomBar();
     void showStatus(const QString &text);
     void describeSelection();
-    void buildRequestedSlides(const QStringList &ids);
-    void buildRemainingSlides();
-    // The rows a command acts on: "sel" on its action, else the navigator's.
-    QVector<int> selectedRows(const char *commandId) const;
-    int currentRow() const;
-    void copySlides(const QVector<int> &rows);
-    void buildBottomBar();
-    // Places a pop-up against the button described by a position record.
-    void place(QWidget *popup, const QJsonObject &record);
+    void slideBuilt(DemoSlide *slide);
+    // The navigator made `row` current.
+    void currentChanged(int row);
+    // Hands a change of the lesson to the navigator, then brings the canvas
+    // and the page count to the navigator's current page.
+    void lessonChanged(int type, const QVector<int> &rows);
+    void followCurrentRow();
     void updatePageNumber();
-    void pasteSlides(int after);
 
     DemoDocument *m_document;
     DemoConfigStore *m_config;
     DemoCommandRegistry *m_commands;
     DemoCanvas *m_canvas;
+    DemoSlideCommands *m_slideCommands;
+    DemoPopups *m_popups;
+    DemoSlideBuilder *m_builder;
+    DemoExport *m_export = nullptr;
     QLabel *m_status;
+    QLabel *m_selection;
+    bool m_statusSetByCommand = false;
     QHBoxLayout *m_layout = nullptr;
     QActionGroup *m_navigatorChoice = nullptr;
     Navigator m_kind = Navigator::OnDemand;
+    std::unique_ptr<DemoNavigatorPresentation> m_navigatorPresentation;
     QPointer<LmThumbnailPanel> m_onDemand;
     QPointer<WidgetThumbnail> m_fullyLoaded;
     LmBottomStatusBar *m_bar = nullptr;

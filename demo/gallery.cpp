@@ -3,6 +3,7 @@
 #include "democanvas.h"
 #include "democommandregistry.h"
 #include "demodocument.h"
+#include "demoslidebuilder.h"
 #include "demowindow.h"
 #include "lmthumbnaillistbase.h"
 #include "lmbottompagescalewidget.h"
@@ -84,7 +85,7 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
     });
 
     addStep(QStringLiteral("pages built on request"), [this] {
-        QTimer::singleShot(DemoWindow::slideBuildDelay + 200, this, [this] {
+        QTimer::singleShot(DemoSlideBuilder::buildDelay + 200, this, [this] {
             shoot(m_window->navigatorPanel(), QStringLiteral("08-navigator-loaded"));
         });
     });
@@ -134,11 +135,10 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         });
     });
 
-    addStep(QStringLiteral("teaching"), [this] {
+    addStep(QStringLiteral("teaching, full screen"), [this] {
         if (TeachingView *view = m_window->teachingView()) {
-            shoot(m_window, QStringLiteral("17-teaching-view"));
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(view, &escape);
+            shoot(view, QStringLiteral("17-teaching-view"));
+            view->finish();
         } else {
             qWarning("gallery: the teaching view did not open");
             ++m_failures;
@@ -151,6 +151,9 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         bar->progressChange(40);
         shoot(bar, QStringLiteral("18-bottom-bar-progress"));
         bar->progressEnd();
+        // The export delivers events while it runs: photographed halfway,
+        // with its Cancel button in the status bar.
+        QTimer::singleShot(250, this, [this] { shoot(m_window, QStringLiteral("18-window-exporting")); });
         const QString exportDir = m_directory.filePath(QStringLiteral("export"));
         if (m_window->exportPages(exportDir) != m_window->document()->getSlideCount())
             ++m_failures;
@@ -177,7 +180,7 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         const int row = list()->indexAt(QPoint(1, 1)).row() + 1;
         m_window->navigatorPanel()->setActiveByIndex(row);
         m_window->canvas()->showSlide(row);
-        QTimer::singleShot(DemoWindow::slideBuildDelay + 200, this,
+        QTimer::singleShot(DemoSlideBuilder::buildDelay + 200, this,
                            [this] { shoot(m_window, QStringLiteral("20-window-long-lesson")); });
     });
 }

@@ -1,10 +1,13 @@
 #include "samplepresentation.h"
 
 #include "demodocument.h"
+#include "demoitem.h"
 #include "demoslide.h"
 
 #include <QFont>
 #include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
@@ -27,9 +30,36 @@ const QColor sea(0x1f, 0x5f, 0xa8);
 const QColor sun(0xf5, 0xb7, 0x00);
 const QColor green(0x00, 0xb2, 0x66);
 
-QGraphicsItem *editable(QGraphicsItem *item)
+// Items the teacher can move and select, marked as selected on the canvas only.
+template<class Item, class... Args>
+Item *addEditable(DemoSlide *slide, Args &&...args)
 {
+    auto *item = new DemoItem<Item>(std::forward<Args>(args)...);
     item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    slide->addItem(item);
+    return item;
+}
+
+QGraphicsRectItem *addRect(DemoSlide *slide, const QRectF &rect, const QPen &pen, const QBrush &brush)
+{
+    auto *item = addEditable<QGraphicsRectItem>(slide, rect);
+    item->setPen(pen);
+    item->setBrush(brush);
+    return item;
+}
+
+QGraphicsEllipseItem *addEllipse(DemoSlide *slide, const QRectF &rect, const QBrush &brush)
+{
+    auto *item = addEditable<QGraphicsEllipseItem>(slide, rect);
+    item->setPen(Qt::NoPen);
+    item->setBrush(brush);
+    return item;
+}
+
+QGraphicsLineItem *addLine(DemoSlide *slide, const QLineF &line, const QPen &pen)
+{
+    auto *item = addEditable<QGraphicsLineItem>(slide, line);
+    item->setPen(pen);
     return item;
 }
 
@@ -39,10 +69,10 @@ QGraphicsTextItem *addText(DemoSlide *slide, const QString &text, int pixelSize,
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    auto *item = slide->addText(text, font);
+    auto *item = addEditable<QGraphicsTextItem>(slide, text);
+    item->setFont(font);
     item->setDefaultTextColor(colour);
     item->setPos(at);
-    editable(item);
     return item;
 }
 
@@ -84,38 +114,41 @@ void drawArrow(DemoSlide *slide, const QPointF &from, const QPointF &to, const Q
     QPainterPath path(from);
     const QPointF mid = (from + to) / 2 + QPointF(0, -80);
     path.quadTo(mid, to);
-    auto *curve = slide->addPath(path, QPen(colour, 10, Qt::SolidLine, Qt::RoundCap));
-    editable(curve);
+    const QPen pen(colour, 10, Qt::SolidLine, Qt::RoundCap);
+    auto *curve = addEditable<QGraphicsPathItem>(slide, path);
+    curve->setPen(pen);
     const QLineF tail(to, mid);
-    QLineF a = tail;
-    a.setLength(40);
-    a.setAngle(tail.angle() + 25);
-    QLineF b = tail;
-    b.setLength(40);
-    b.setAngle(tail.angle() - 25);
-    slide->addLine(a, QPen(colour, 10, Qt::SolidLine, Qt::RoundCap))->setParentItem(curve);
-    slide->addLine(b, QPen(colour, 10, Qt::SolidLine, Qt::RoundCap))->setParentItem(curve);
+    for (int side : {25, -25}) {
+        QLineF head = tail;
+        head.setLength(40);
+        head.setAngle(tail.angle() + side);
+        // Part of the arrow: it moves with the curve and is not selected alone.
+        auto *stroke = new DemoItem<QGraphicsLineItem>(head, curve);
+        stroke->setPen(pen);
+    }
 }
 
 } // namespace
 
 void SamplePresentation::drawPage(DemoSlide *slide, int number)
 {
+    if (number < 1)
+        return;
     const QRectF page = slide->sceneRect();
     const int lessonPage = (number - 1) % lessonPages;
     const QString title = QString::fromUtf8(pageTitles[lessonPage]);
 
-    slide->addRect(QRectF(page.left(), page.top(), page.width(), 24), Qt::NoPen, green);
+    addRect(slide, QRectF(page.left(), page.top(), page.width(), 24), Qt::NoPen, green);
     addText(slide, title, 72, QPointF(80, 60), QColor(0x22, 0x22, 0x22), true);
     addText(slide, QStringLiteral("Page %1").arg(number), 28, QPointF(page.width() - 220, page.height() - 80),
             QColor(0x99, 0x99, 0x99));
 
     switch (lessonPage) {
     case 0: {
-        auto *picture = slide->addPixmap(landscape());
+        auto *picture = addEditable<QGraphicsPixmapItem>(slide, landscape());
+        picture->setTransformationMode(Qt::SmoothTransformation);
         picture->setScale(1.6);
         picture->setPos(page.width() - 560 * 1.6 - 80, 220);
-        editable(picture);
         addText(slide, QStringLiteral("Science · Year 4"), 40, QPointF(80, 180), sea);
         break;
     }
@@ -123,7 +156,7 @@ void SamplePresentation::drawPage(DemoSlide *slide, int number)
         const QVector<QPair<QString, double>> shares = {{"Oceans", 0.97}, {"Ice", 0.02}, {"Rivers & lakes", 0.01}};
         double y = 260;
         for (const auto &share : shares) {
-            editable(slide->addRect(QRectF(80, y, 1200 * share.second + 20, 110), Qt::NoPen, sky.darker(100 + y / 6)));
+            addRect(slide, QRectF(80, y, 1200 * share.second + 20, 110), Qt::NoPen, sky.darker(100 + y / 6));
             addText(slide, QStringLiteral("%1  %2 %").arg(share.first).arg(share.second * 100), 40,
                     QPointF(1200 * share.second + 130, y + 28), sea, true);
             y += 150;
@@ -134,16 +167,15 @@ void SamplePresentation::drawPage(DemoSlide *slide, int number)
     case 3:
     case 4:
     case 5: {
-        editable(slide->addRect(QRectF(0, page.height() - 220, page.width(), 220), Qt::NoPen, sea));
-        editable(slide->addEllipse(QRectF(page.width() - 300, 140, 180, 180), Qt::NoPen, sun));
+        addRect(slide, QRectF(0, page.height() - 220, page.width(), 220), Qt::NoPen, sea);
+        addEllipse(slide, QRectF(page.width() - 300, 140, 180, 180), sun);
         const QColor cloud = lessonPage >= 3 ? QColor(0xb0, 0xb8, 0xc4) : QColor(Qt::white);
         for (int i = 0; i < 3; ++i)
-            editable(slide->addEllipse(QRectF(500 + i * 110, 200 - (i % 2) * 40, 200, 120), Qt::NoPen, cloud));
+            addEllipse(slide, QRectF(500 + i * 110, 200 - (i % 2) * 40, 200, 120), cloud);
         drawArrow(slide, QPointF(400, page.height() - 240), QPointF(560, 360), sky);
         if (lessonPage >= 4) {
             for (int i = 0; i < 12; ++i)
-                editable(slide->addLine(QLineF(540 + i * 30, 360, 520 + i * 30, 440),
-                                        QPen(sky, 8, Qt::SolidLine, Qt::RoundCap)));
+                addLine(slide, QLineF(540 + i * 30, 360, 520 + i * 30, 440), QPen(sky, 8, Qt::SolidLine, Qt::RoundCap));
         }
         break;
     }
@@ -159,9 +191,7 @@ void SamplePresentation::drawPage(DemoSlide *slide, int number)
         const QStringList stages = {"Evaporation", "Condensation", "Precipitation", "Collection"};
         for (int i = 0; i < stages.size(); ++i) {
             const QPointF at = centre + QPointF((i % 2 ? 1 : -1) * 380, (i < 2 ? -1 : 1) * 150);
-            auto *box = slide->addRect(QRectF(at - QPointF(230, 60), QSizeF(460, 120)), QPen(sky, 6),
-                                       QColor(0xe8, 0xf2, 0xfc));
-            editable(box);
+            addRect(slide, QRectF(at - QPointF(230, 60), QSizeF(460, 120)), QPen(sky, 6), QColor(0xe8, 0xf2, 0xfc));
             addText(slide, stages.at(i), 44, at - QPointF(200, 32), sea);
         }
         break;
@@ -192,25 +222,3 @@ void SamplePresentation::ensureBuilt(DemoSlide *slide)
     slide->setLoaded(true);
 }
 
-DemoSlide *SamplePresentation::insertPage(DemoDocument *document, int index, int number)
-{
-    DemoSlide *slide = document->insertSlide(index);
-    slide->setLessonPage(number);
-    drawPage(slide, number);
-    return slide;
-}
-
-DemoSlide *SamplePresentation::insertCopy(DemoDocument *document, int index, DemoSlide *source)
-{
-    ensureBuilt(source);
-    DemoSlide *copy = document->insertSlide(index);
-    copy->setLessonPage(source->lessonPage());
-    drawPage(copy, source->lessonPage());
-    document->setTransitionEffect(document->indexOfSlide(copy), source->getTransitionEffect());
-    // Pages are drawn the same way every time, so items pair up in order.
-    const QList<QGraphicsItem *> from = source->items(Qt::AscendingOrder);
-    const QList<QGraphicsItem *> to = copy->items(Qt::AscendingOrder);
-    for (int i = 0; i < qMin(from.size(), to.size()); ++i)
-        to.at(i)->setPos(from.at(i)->pos());
-    return copy;
-}

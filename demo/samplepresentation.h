@@ -19,10 +19,7 @@ public:
     static void build(DemoDocument *document, int slideCount = 12, int builtPages = -1);
     // Builds a slide's content if it has none yet.
     static void ensureBuilt(DemoSlide *slide);
-    // A new, built slide at `index` showing page `number`.
-    static DemoSlide *insertPage(DemoDocument *document, int index, int number);
-    // A copy of `source` at `index`, with its items where the teacher put them.
-    static DemoSlide *insertCopy(DemoDocument *document, int index, DemoSlide *source);
-    // Draws page `number` of the lesson into an empty slide.
+    // Draws page `number` of the lesson into an empty slide; 0 draws nothing,
+    // a blank page.
     static void drawPage(DemoSlide *slide, int number);
 };

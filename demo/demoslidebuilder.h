@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class DemoDocument;
+
+// Builds slide content the way a real host does: the slides the on-demand
+// navigator asks for a moment later (as if read from disk), and, for the
+// fully-loaded navigator, every slide in the background, one per event so
+// the window stays responsive. Each slide reports itself once built.
+class DemoSlideBuilder : public QObject
+{
+    Q_OBJECT
+public:
+    // How long the demo host takes to build a slide that was asked for.
+    static constexpr int buildDelay = 150;
+
+    explicit DemoSlideBuilder(DemoDocument *document, QObject *parent = nullptr);
+
+    void buildLater(const QStringList &ids);
+    // Until every slide of the lesson is built, or stopBackground().
+    void buildAllInBackground();
+    void stopBackground();
+
+Q_SIGNALS:
+    void status(const QString &text);
+
+private:
+    void buildNext();
+
+    DemoDocument *m_document;
+    bool m_background = false;
+};
