@@ -66,6 +66,9 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     m_layout->addWidget(work, 1);
     setCentralWidget(central);
     statusBar()->addWidget(m_status, 1);
+    // Room for the longest description, so the status bar never cuts it
+    // while it catches up with a new text.
+    m_selection->setMinimumWidth(m_selection->fontMetrics().horizontalAdvance(tr("Page %1 of %2").arg(20000).arg(20000)) + 8);
     statusBar()->addPermanentWidget(m_selection);
     m_export = new DemoExport(document, m_bar, statusBar(), this);
 
