@@ -71,7 +71,9 @@ void LmThumbnailPanel::slotSlideLoaded(ILmSlide *pSlide)
     ILmPresentation *presentation = m_thumbnails->getPresentation();
     if (!presentation)
         return;
-    if (LmThumbnailItem *item = m_thumbnails->itemAt(presentation->indexOfSlide(pSlide)))
+    // A row without a widget yet reads the slide's state when it gets one.
+    const int row = presentation->indexOfSlide(pSlide);
+    if (auto *item = static_cast<LmThumbnailItem *>(m_thumbnails->existingThumbnailAt(row)))
         item->setLoaded(pSlide);
 }
 

@@ -70,9 +70,10 @@ void WidgetThumbnail::slotLoadPage()
     for (int i = 0; i < n; ++i) {
         ILmSlide *slide = presentation->getSlide(i);
         // The list may hold fewer rows than the presentation has slides.
-        ThumbnailItem *row = m_thumbnails->thumbnailAt(i);
-        if (row)
+        if (ThumbnailItem *row = m_thumbnails->existingThumbnailAt(i))
             row->refreshEffect();
+        else if (i < m_thumbnails->count())
+            m_thumbnails->setEffectOf(i, slide);
         if (slide && !slide->isLoaded()) {
             m_nextPass.start();
             return;
