@@ -3,7 +3,7 @@
 #include "fuzzinput.h"
 #include "lmslideclipboard.h"
 
-#include <QJsonDocument>
+#include <nlohmann/json.hpp>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_EXPECT(!(object && plain));
         if (object) {
             // The host may hand the copy on re-serialised; it stays a copy.
-            const QByteArray again = QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact);
-            FUZZ_EXPECT(LmSlideClipboard::isCopiedSlideObject(QString::fromUtf8(again)));
+            const QByteArray utf8 = text.toUtf8();
+            const std::string again = nlohmann::json::parse(utf8.constBegin(), utf8.constEnd()).dump();
+            FUZZ_EXPECT(LmSlideClipboard::isCopiedSlideObject(QString::fromStdString(again)));
         }
     }
     return 0;

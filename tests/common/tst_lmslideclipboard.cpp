@@ -25,6 +25,13 @@ void tst_LmSlideClipboard::recognisesCopiedSlides_data()
     QTest::newRow("object, another type") << R"({"type":"image"})" << false << false;
     QTest::newRow("object cut short") << R"({"type":"vqzslide")" << false << false;
     QTest::newRow("array") << R"([{"type":"vqzslide"}])" << false << false;
+    // A repeated key counts with its last value. Under make test-asan the
+    // nested row also fails should the check leak the value it replaces, as
+    // Qt 5.15's JSON reader does there (found by fuzz_slideclipboard).
+    QTest::newRow("repeated type, last one") << R"({"type":{"a":1},"type":"vqzslide"})" << true << false;
+    QTest::newRow("repeated type, last not") << R"({"type":"vqzslide","type":["x"]})" << false << false;
+    QTest::newRow("repeated key, nested")
+        << R"({"type":"vqzslide","r":{"type":"VQ"},"r":[],"list":[{"a":{"b":1},"a":2}]})" << true << false;
     QTest::newRow("prefixed") << "vqzslide:{\"rows\":[1]}" << false << true;
     QTest::newRow("prefixed, capitals") << "VqzSlide" << false << true;
     QTest::newRow("prefix after white space") << " vqzslide" << false << false;
