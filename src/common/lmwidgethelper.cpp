@@ -69,6 +69,15 @@ QString LmWidgetHelper::proportionStoredForm(const QString &text, bool withSixte
     return stored;
 }
 
+int LmWidgetHelper::zoomPercent(const QString &text)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return -1;
+    QString number = text;
+    number.remove(QLatin1Char('%'));
+    return number.toInt();
+}
+
 void LmWidgetHelper::setHalfSizeIcon(QAbstractButton *button, const QString &path, double scaleFactor)
 {
     const QPixmap pixmap(path);

@@ -35,6 +35,10 @@ public:
     // withSixteenTen false leaves "16 : 10" as it is (the bottom bar's rule).
     static QString proportionStoredForm(const QString &text, bool withSixteenTen = true);
 
+    // The percentage a zoom entry names: "66%" is 66. Text without a percent
+    // sign is "fit the page", -1; text with one that is no number, 0.
+    static int zoomPercent(const QString &text);
+
     // Shows the image at path on button at half its pixel size times the
     // scale factor, the size the module's bar icons are drawn for.
     static void setHalfSizeIcon(QAbstractButton *button, const QString &path, double scaleFactor);

@@ -1,6 +1,7 @@
 #include "lmthumbnailpanel.h"
 
 #include "ilmpresentation.h"
+#include "lmslideclipboard.h"
 #include "lmthumbnailitem.h"
 #include "lmthumbnaillistwidget.h"
 #include "lmwidgethelper.h"
@@ -8,8 +9,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 LmThumbnailPanel::LmThumbnailPanel(QWidget *parent)
     : LmThumbnailPanelBase(parent)
@@ -119,10 +118,7 @@ int LmThumbnailPanel::menuPosition(QListWidgetItem *clickedItem) const
 
 bool LmThumbnailPanel::clipboardHoldsSlides() const
 {
-    // Copied slides are a JSON object whose "type" names them.
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    const QString type = QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("type")).toString();
-    return type.startsWith(QLatin1String("vqzslide"), Qt::CaseInsensitive);
+    return LmSlideClipboard::isCopiedSlideObject(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
 }
 
 QString &LmThumbnailPanel::menuStyleCache() const

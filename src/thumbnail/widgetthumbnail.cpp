@@ -2,6 +2,7 @@
 
 #include "ilmpresentation.h"
 #include "ilmslide.h"
+#include "lmslideclipboard.h"
 #include "lmthumbnaillist.h"
 #include "thumbnailitem.h"
 
@@ -106,8 +107,7 @@ int WidgetThumbnail::menuPosition(QListWidgetItem *clickedItem) const
 
 bool WidgetThumbnail::clipboardHoldsSlides() const
 {
-    return QApplication::clipboard()->text(QClipboard::Clipboard).startsWith(QLatin1String("vqzslide"),
-                                                                              Qt::CaseInsensitive);
+    return LmSlideClipboard::isCopiedSlideText(QApplication::clipboard()->text(QClipboard::Clipboard));
 }
 
 QString &WidgetThumbnail::menuStyleCache() const
