@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QMap>
 #include <QMovie>
 #include <QProcess>
 #include <QRegularExpression>
@@ -142,8 +143,9 @@ void addKinds(QList<int> sizes, bool withBaseline = true)
     }
 }
 
-// Context switches of every thread of this process so far.
-qint64 contextSwitches()
+// Context switches of every thread of this process so far, also by thread
+// name when `byThread` is given.
+qint64 contextSwitches(QMap<QString, qint64> *byThread = nullptr)
 {
     qint64 total = 0;
     const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -152,8 +154,17 @@ qint64 contextSwitches()
         if (!status.open(QIODevice::ReadOnly))
             continue;
         for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            // Only the thread's own waits: a thread another process pushes
+            // aside (a busy machine) did not wake by itself.
+            if (line.startsWith("voluntary_ctxt_switches:")) {
+                const qint64 n = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                total += n;
+                if (byThread) {
+                    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(thread));
+                    comm.open(QIODevice::ReadOnly);
+                    (*byThread)[QString::fromLocal8Bit(comm.readAll().trimmed()) + QLatin1Char('/') + thread] += n;
+                }
+            }
         }
     }
     return total;
@@ -344,15 +355,25 @@ void BenchNavigator::idle()
     QFETCH(int, slides);
     Navigator nav(Kind(kind), slides);
     nav.load();
-    QTest::qWait(1000);
+    QTest::qWait(2000);
     // A plain event loop: qWait itself wakes every few milliseconds.
     QEventLoop rest;
     QTimer::singleShot(10000, &rest, &QEventLoop::quit);
-    const qint64 before = contextSwitches();
+    QMap<QString, qint64> before;
+    const qint64 total = contextSwitches(&before);
+    const std::clock_t cpuBefore = std::clock();
     rest.exec();
+    const double cpuMs = double(std::clock() - cpuBefore) * 1000.0 / CLOCKS_PER_SEC;
     // The timer that ends the wait wakes the loop once.
-    const qint64 switches = contextSwitches() - before;
-    qInfo("context switches in 10 s at rest: %lld", switches);
+    QMap<QString, qint64> after;
+    const qint64 switches = contextSwitches(&after) - total;
+    QStringList threads;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (it.value() != before.value(it.key()))
+            threads << QStringLiteral("%1 %2").arg(it.key()).arg(it.value() - before.value(it.key()));
+    }
+    qInfo("context switches in 10 s at rest: %lld (%s), CPU %.1f ms", switches,
+          qPrintable(threads.join(QStringLiteral(", "))), cpuMs);
     QTest::setBenchmarkResult(switches, QTest::Events);
 }
 
