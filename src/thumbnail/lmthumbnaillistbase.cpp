@@ -212,8 +212,10 @@ void LmThumbnailListBase::renumberFrom(int first)
 void LmThumbnailListBase::updateEditorGeometries()
 {
     // Qt's version shows every row widget wherever it is; rows out of view
-    // only need their place.
-    if (m_placingRows)
+    // only need their place. During a bulk insert the posted events it
+    // delivers would place the rows after every batch; its end lays the
+    // list out once.
+    if (m_placingRows || m_bulkDepth > 0)
         return;
     m_placingRows = true;
     executeDelayedItemsLayout();
