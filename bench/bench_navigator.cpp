@@ -52,6 +52,12 @@ struct Navigator
     {
         for (int i = 0; i < slides; ++i)
             presentation.insertSlide(i, loaded < 0 || i < loaded);
+        // Each host scene starts a timer to index its items; with thousands
+        // of scenes those timers cost Qt's timer list quadratic time when
+        // they fire. That is the host's cost, paid here, outside what is
+        // measured.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         window.resize(200, 800);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
