@@ -9,23 +9,25 @@ Rectangle {
     border.color: "#cfcfcf"
 
     property real scalefactor: cppPlayObj.getScaleFactor()
+    // Each entry's label by its mode, looked up again when the language changes.
+    property var labels: root.translatedLabels()
 
-    function entries() {
-        return [
-            { "mode": "ID_MODE_TEACHING_FIRST_PAGE", "label": qsTr("ID_MODE_TEACHING_FIRST_PAGE") },
-            { "mode": "ID_MODE_TEACHING_CURRENT_PAGE", "label": qsTr("ID_MODE_TEACHING_CURRENT_PAGE") }
-        ]
+    function translatedLabels() {
+        return {
+            "ID_MODE_TEACHING_FIRST_PAGE": qsTr("ID_MODE_TEACHING_FIRST_PAGE"),
+            "ID_MODE_TEACHING_CURRENT_PAGE": qsTr("ID_MODE_TEACHING_CURRENT_PAGE")
+        }
     }
 
     function retranslate() {
-        list.model = entries()
+        root.labels = root.translatedLabels()
     }
 
     Rectangle {
-        x: scalefactor > 1 ? 1 * scalefactor : 1
-        y: scalefactor > 1 ? 1 * scalefactor : 1
-        width: root.width - 4 * scalefactor
-        height: root.height - 4 * scalefactor
+        x: root.scalefactor > 1 ? 1 * root.scalefactor : 1
+        y: root.scalefactor > 1 ? 1 * root.scalefactor : 1
+        width: root.width - 4 * root.scalefactor
+        height: root.height - 4 * root.scalefactor
         color: "#ffffff"
 
         ListView {
@@ -34,9 +36,13 @@ Rectangle {
             anchors.fill: parent
             clip: true
             interactive: false
-            model: root.entries()
+            model: ["ID_MODE_TEACHING_FIRST_PAGE", "ID_MODE_TEACHING_CURRENT_PAGE"]
             delegate: Rectangle {
-                objectName: modelData.mode
+                id: entry
+                // The entry's mode, declared rather than found by scope, so
+                // that the linter and the compiler know where it comes from.
+                required property string modelData
+                objectName: entry.modelData
                 width: root.width
                 height: root.height / 2
                 color: area.pressed || area.containsMouse ? "#d5f1e5" : "white"
@@ -44,12 +50,12 @@ Rectangle {
                 Text {
                     objectName: "label"
                     anchors.left: parent.left
-                    anchors.leftMargin: 20 * scalefactor
+                    anchors.leftMargin: 20 * root.scalefactor
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.label
+                    text: root.labels[entry.modelData]
                     color: "#333333"
-                    font.pixelSize: 12 * scalefactor
+                    font.pixelSize: 12 * root.scalefactor
                     elide: Text.ElideRight
                 }
 
@@ -57,11 +63,11 @@ Rectangle {
                     id: area
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: cppPlayObj.setPalyMode(modelData.mode)
+                    onClicked: cppPlayObj.setPalyMode(entry.modelData)
                 }
             }
         }
     }
 
-    Component.onCompleted: cppPlayObj.signalLanguageChanged.connect(retranslate)
+    Component.onCompleted: cppPlayObj.signalLanguageChanged.connect(root.retranslate)
 }
