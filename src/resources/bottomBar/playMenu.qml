@@ -9,6 +9,10 @@ Rectangle {
     border.color: "#cfcfcf"
 
     property real scalefactor: cppPlayObj.getScaleFactor()
+    readonly property var modes: ["ID_MODE_TEACHING_FIRST_PAGE", "ID_MODE_TEACHING_CURRENT_PAGE"]
+    // The entry the arrow keys have reached: none until one is pressed, as
+    // in a menu.
+    property int keyIndex: -1
     // Each entry's label by its mode, looked up again when the language changes.
     property var labels: root.translatedLabels()
 
@@ -21,6 +25,16 @@ Rectangle {
 
     function retranslate() {
         root.labels = root.translatedLabels()
+    }
+
+    function moveKey(step) {
+        var count = list.count
+        root.keyIndex = root.keyIndex < 0 ? (step > 0 ? 0 : count - 1) : (root.keyIndex + step + count) % count
+    }
+
+    function chooseKeyEntry() {
+        if (root.keyIndex >= 0)
+            cppPlayObj.setPalyMode(root.modes[root.keyIndex])
     }
 
     Rectangle {
@@ -36,16 +50,26 @@ Rectangle {
             anchors.fill: parent
             clip: true
             interactive: false
-            model: ["ID_MODE_TEACHING_FIRST_PAGE", "ID_MODE_TEACHING_CURRENT_PAGE"]
+            model: root.modes
+            // The keyboard reaches the menu through this list; Escape is left
+            // to the pop-up around the page, which closes.
+            focus: true
+            Keys.onUpPressed: root.moveKey(-1)
+            Keys.onDownPressed: root.moveKey(1)
+            Keys.onReturnPressed: root.chooseKeyEntry()
+            Keys.onEnterPressed: root.chooseKeyEntry()
+            Keys.onSpacePressed: root.chooseKeyEntry()
             delegate: Rectangle {
                 id: entry
-                // The entry's mode, declared rather than found by scope, so
-                // that the linter and the compiler know where it comes from.
+                // The entry's mode and place, declared rather than found by
+                // scope, so that the linter and the compiler know where they
+                // come from.
                 required property string modelData
+                required property int index
                 objectName: entry.modelData
                 width: root.width
                 height: root.height / 2
-                color: area.pressed || area.containsMouse ? "#d5f1e5" : "white"
+                color: area.pressed || area.containsMouse || entry.index === root.keyIndex ? "#d5f1e5" : "white"
 
                 Text {
                     objectName: "label"
