@@ -1,6 +1,7 @@
 #include "lmbottompagescalewidget.h"
 
 #include "ilmconfigmanager.h"
+#include "lmpopupkeynavigation.h"
 #include "lmwidgethelper.h"
 #include "pagescalewgt.h"
 
@@ -40,8 +41,10 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
     const QString family = QApplication::font().family();
     const QStringList entries{QObject::tr("ID_SETTING_SCALE"), QStringLiteral("16 : 9"), QStringLiteral("4 : 3"),
                               QStringLiteral("16 : 10")};
+    QList<QAbstractButton *> column;
     for (int i = 0; i < entries.size(); ++i) {
         auto *button = new QToolButton(this);
+        column.append(button);
         button->setText(entries.at(i));
         button->setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 30));
         button->setObjectName(QStringLiteral("scalebtn"));
@@ -61,13 +64,16 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
                                "#cfcfcf;}QToolButton#scalebtn:checked{background-color:#d5f1e5;}"
                                "QToolButton#scalebtn:hover{background-color:#d5f1e5;}"
                                // The proportion in force reads apart from the one under the pointer.
-                               "QToolButton#scalebtn:checked{color:#00b266;font-weight:bold;}")
+                               "QToolButton#scalebtn:checked{color:#00b266;font-weight:bold;}"
+                               // The entry the arrow keys reached looks like the one under the pointer.
+                               "QToolButton#scalebtn:focus{background-color:#d5f1e5;}")
                     .arg(LmWidgetHelper::scaled(s, 12))
                     .arg(family));
             connect(button, &QToolButton::clicked, this, &LmBottomPageScaleWidget::btnPanelClicked);
         }
         layout->addWidget(button);
     }
+    new LmPopupKeyNavigation(this, column);
 }
 
 void LmBottomPageScaleWidget::setCurScaleInfo(QString proportion)

@@ -7,8 +7,11 @@
 #include "ilmpresentationdata.h"
 #include "lmwidgethelper.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QQuickWidget>
 
 LmBottomPlayWidget::LmBottomPlayWidget(QWidget *parent)
@@ -42,6 +45,28 @@ void LmBottomPlayWidget::init(QMap<QString, QVariant> params)
     m_quick = LmWidgetHelper::createQmlPage(this, QStringLiteral("cppPlayObj"), this,
                                             QUrl(QStringLiteral("qrc:/bottomBar/playMenu.qml")));
     m_quick->setFixedSize(m_pageWidth, m_pageHeight);
+    // The page takes the keys as soon as the menu shows.
+    m_quick->setFocus(Qt::PopupFocusReason);
+    m_quick->installEventFilter(this);
+}
+
+bool LmBottomPlayWidget::deliverKey(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    // A page inside a pop-up never has the window system's focus (the
+    // pop-up only grabs the keyboard), so no item of it has the keyboard and
+    // the page would swallow every key unseen: its list, which knows the
+    // arrows, Enter and Space, is handed them here.
+    QQuickItem *root = m_quick->rootObject();
+    QQuickItem *list = root ? root->findChild<QQuickItem *>(QStringLiteral("playList")) : nullptr;
+    if (!list)
+        return false;
+    event->accept();
+    QCoreApplication::sendEvent(list, event);
+    return event->isAccepted();
 }
 
 void LmBottomPlayWidget::setPalyMode(QString curMode)
@@ -64,6 +89,8 @@ void LmBottomPlayWidget::setPalyMode(QString curMode)
 
 bool LmBottomPlayWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_quick && event->type() == QEvent::KeyPress)
+        return deliverKey(static_cast<QKeyEvent *>(event));
     if (LmWidgetHelper::isDeactivationOf(this, watched, event)) {
         deleteLater();
         return true;

@@ -9,6 +9,7 @@
 class ILmActionsManager;
 class ILmCanvas;
 class ILmPresentationData;
+class QKeyEvent;
 class QQuickWidget;
 
 // The teaching-start menu: a small Qt Quick page with "from the first page"
@@ -41,6 +42,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The menu's keys: Escape closes it, the rest go to the page's list.
+    bool deliverKey(QKeyEvent *event);
+
     QQuickWidget *m_quick = nullptr;
     int m_pageWidth = 0;
     int m_pageHeight = 0;

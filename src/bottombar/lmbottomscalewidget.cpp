@@ -1,6 +1,7 @@
 #include "lmbottomscalewidget.h"
 
 #include "ilmcanvas.h"
+#include "lmpopupkeynavigation.h"
 #include "lmwidgethelper.h"
 
 #include <QEvent>
@@ -32,8 +33,10 @@ void LmBottomScaleWidget::init()
     const QStringList entries{QObject::tr("ID_PAGE_DISPLAY_SCALE"), QStringLiteral("400%"), QStringLiteral("200%"),
                               QStringLiteral("100%"), QStringLiteral("66%"), QStringLiteral("50%"),
                               QStringLiteral("33%"), QObject::tr("ID_PAGE_SELF_ADAPT")};
+    QList<QAbstractButton *> column;
     for (int i = 0; i < entries.size(); ++i) {
         auto *button = new QToolButton(this);
+        column.append(button);
         button->setText(entries.at(i));
         button->setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 30));
         button->setCheckable(true);
@@ -51,12 +54,15 @@ void LmBottomScaleWidget::init()
                 "QToolButton:hover{background-color: #d5f1e5;}"
                 // Text grows with the interface, and the zoom in force reads
                 // apart from the one under the pointer.
-                "QToolButton{font-size:%1px;}QToolButton:checked{color:#00b266;font-weight:bold;}")
+                "QToolButton{font-size:%1px;}QToolButton:checked{color:#00b266;font-weight:bold;}"
+                // The entry the arrow keys reached looks like the one under the pointer.
+                "QToolButton:focus{background-color: #d5f1e5;}")
                                       .arg(LmWidgetHelper::scaled(s, 12)));
             connect(button, &QToolButton::clicked, this, &LmBottomScaleWidget::btnPanelClicked);
         }
         m_layout->addWidget(button);
     }
+    new LmPopupKeyNavigation(this, column);
 }
 
 QToolButton *LmBottomScaleWidget::entry(const QString &text) const

@@ -87,7 +87,7 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
     m_mainLayout->addStretch();
 
     m_zoomButton = addButton(
-        "ID_SLIDE_PAGE_SCALE", QStringLiteral("imageDir:/other/bottom_scale.png"),
+        QT_TRANSLATE_NOOP("QObject", "ID_SLIDE_PAGE_SCALE"), QStringLiteral("imageDir:/other/bottom_scale.png"),
         QSize(static_cast<int>(4 * s + 2 * H), H),
         QStringLiteral("QToolButton{border:3*%1px; padding-left: %2px;padding-right: %3px;font: %1px '%4';"
                        "color:#666666;}QToolButton:pressed{background-color: #c0bfc7; border-radius:1px;}"
@@ -105,7 +105,8 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
     m_mainLayout->addWidget(m_firstSeparator);
 
     m_proportionButton = addButton(
-        "ID_SETTING_SCALE", QStringLiteral("imageDir:/other/bottom_scale.png"), QSize(LmWidgetHelper::scaled(s, 68), H),
+        QT_TRANSLATE_NOOP("QObject", "ID_SETTING_SCALE"), QStringLiteral("imageDir:/other/bottom_scale.png"),
+        QSize(LmWidgetHelper::scaled(s, 68), H),
         QStringLiteral("QToolButton#pagescale{border:0px; padding-left: %2px;padding-right: %3px; font: %1px '%4';"
                        "color:#666666;}QToolButton#pagescale:hover{background-color:#cfced4;}"
                        "QToolButton#pagescale:pressed{background-color: #c0bfc7;}")
@@ -123,7 +124,7 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
     m_mainLayout->addWidget(m_secondSeparator);
 
     m_roamingButton = addButton(
-        "ID_SLIDE_TRANSFORMER_ROVE", QStringLiteral("imageDir:/other/bottom_rover.png"),
+        QT_TRANSLATE_NOOP("QObject", "ID_SLIDE_TRANSFORMER_ROVE"), QStringLiteral("imageDir:/other/bottom_rover.png"),
         QSize(static_cast<int>(10 * s + H), H),
         QStringLiteral("QToolButton{border:0px;}QToolButton:pressed{background-color: #c0bfc7; border-radius:1px;}"
                        "QToolButton:hover{background-color:#cfced4;border:0px solid #797979; border-radius:1px; }"
@@ -132,7 +133,7 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
     m_mainLayout->addWidget(m_roamingButton);
 
     m_teachingButton = addButton(
-        "ID_MODE_TEACHING", QStringLiteral("imageDir:/other/bottom_teaching.png"),
+        QT_TRANSLATE_NOOP("QObject", "ID_MODE_TEACHING"), QStringLiteral("imageDir:/other/bottom_teaching.png"),
         QSize(static_cast<int>(50 * s + H), H),
         QStringLiteral("QToolButton{background-color: #00b266; padding-left: %1px; border-radius:1px;font: %2px '%3';"
                        " color:white;}QToolButton:hover{background-color: #00a05c;}QToolButton:pressed{"
@@ -157,7 +158,8 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
     m_mainLayout->addLayout(m_dividerLayout);
 
     m_teachingMenuButton = addButton(
-        "ID_MODE_TEACHING_SELECT_PAGE", QStringLiteral("imageDir:/other/bottom_menu.png"), QSize(H, H),
+        QT_TRANSLATE_NOOP("QObject", "ID_MODE_TEACHING_SELECT_PAGE"), QStringLiteral("imageDir:/other/bottom_menu.png"),
+        QSize(H, H),
         QStringLiteral("QToolButton{background-color: #00b266; border-radius:1px;}QToolButton:hover{"
                        "background-color: #00a05c}QToolButton:pressed{background-color: #00a05c}"));
     m_mainLayout->addWidget(m_teachingMenuButton);
@@ -167,10 +169,20 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
             &LmBottomStatusBar::sglDownloadQueueInfoPrepare);
 }
 
+QList<QToolButton *> LmBottomStatusBar::buttons() const
+{
+    QList<QToolButton *> all;
+    for (QToolButton *b : {m_zoomButton, m_proportionButton, m_roamingButton, m_teachingButton, m_teachingMenuButton}) {
+        if (b)
+            all.append(b);
+    }
+    return all;
+}
+
 QToolButton *LmBottomStatusBar::button(const QString &id) const
 {
-    for (QToolButton *b : {m_zoomButton, m_proportionButton, m_roamingButton, m_teachingButton, m_teachingMenuButton}) {
-        if (b && b->property("ID").toString() == id)
+    for (QToolButton *b : buttons()) {
+        if (b->property("ID").toString() == id)
             return b;
     }
     return nullptr;
@@ -197,6 +209,11 @@ void LmBottomStatusBar::retranslateUi()
 {
     if (m_pageLabel)
         sltSetPageNumber(m_pageText);
+    // Most of the bar's buttons show a picture alone, and the zoom and the
+    // proportion only a value: each is named by its command's label, which
+    // is what a screen reader says.
+    for (QToolButton *b : buttons())
+        b->setAccessibleName(QObject::tr(b->property("ID").toString().toLatin1().constData()));
     if (m_teachingButton) {
         const QString text = QObject::tr("ID_MODE_TEACHING");
         m_teachingButton->setToolTip(text);

@@ -2,6 +2,7 @@
 
 #include "quillspan_export.h"
 
+#include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
@@ -72,6 +73,8 @@ protected:
 
 private:
     QToolButton *addButton(const char *id, const QString &icon, QSize size, const QString &style);
+    // The five buttons, left to right, once init() has made them.
+    QList<QToolButton *> buttons() const;
     QLabel *addLine(int height, const QString &style);
     void retranslateUi();
 

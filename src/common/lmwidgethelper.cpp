@@ -104,6 +104,11 @@ QQuickWidget *LmWidgetHelper::createQmlPage(QWidget *parent, const QString &cont
 {
     auto *page = new QQuickWidget(parent);
     page->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    // Should the context object go first, the engine would hand the page's
+    // bindings null and each would warn with a TypeError: the page goes
+    // blank first (connected before the engine's own handler, so it runs
+    // first).
+    QObject::connect(context, &QObject::destroyed, page, [page] { page->setSource(QUrl()); });
     page->rootContext()->setContextProperty(contextName, context);
     page->setSource(source);
     return page;

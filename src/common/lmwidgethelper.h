@@ -57,6 +57,7 @@ public:
 
     // A QQuickWidget child of parent whose root context knows context under
     // contextName before source is loaded, so the page's bindings find it.
+    // The page goes blank when context is destroyed before it.
     static QQuickWidget *createQmlPage(QWidget *parent, const QString &contextName, QObject *context,
                                        const QUrl &source);
 

@@ -1,5 +1,6 @@
 #include "lmmessagewidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -24,6 +25,7 @@ LmMessageWidget::LmMessageWidget(QWidget *parent, double scaleFactor, int button
     m_close->setText(QStringLiteral("×"));
     m_close->setFixedSize(static_cast<int>(28 * s), static_cast<int>(28 * s));
     connect(m_close, &QToolButton::clicked, this, &QDialog::reject);
+    retranslateUi();
     m_ok->setDefault(true);
     for (QPushButton *button : {m_ok, m_cancel}) {
         button->setFixedHeight(static_cast<int>(30 * s));
@@ -81,4 +83,18 @@ void LmMessageWidget::setCloseBtnPixName(const QString &name)
         m_close->setIcon(icon);
         m_close->setText(QString());
     }
+}
+
+void LmMessageWidget::retranslateUi()
+{
+    // The close button shows a picture or a "×": neither says what it does.
+    // Its key is the one its picture is named after.
+    m_close->setAccessibleName(QObject::tr("ID_CLOSED_TITLEBAR"));
+}
+
+void LmMessageWidget::changeEvent(QEvent *event)
+{
+    LmBaseDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }

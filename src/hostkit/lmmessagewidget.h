@@ -27,7 +27,12 @@ public:
 Q_SIGNALS:
     void sigOK();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+
     QWidget *m_frame;
     QLabel *m_title;
     QToolButton *m_close;

@@ -9,6 +9,7 @@
 
 #include <QDragMoveEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -602,6 +603,21 @@ QListWidgetItem *LmThumbnailListBase::takeItem(int row)
     QListWidgetItem *taken = QListWidget::takeItem(row);
     m_isRemove = false;
     return taken;
+}
+
+void LmThumbnailListBase::keyPressEvent(QKeyEvent *event)
+{
+    // The keyboard's ways to the context menu, for the current row and over
+    // it. Some window systems turn the menu key into a context-menu request
+    // of their own; the key itself then reaches the menu already open.
+    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
+                         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey || contextMenuPolicy() != Qt::CustomContextMenu) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    const QRect row = currentItem() ? visualItemRect(currentItem()) : QRect();
+    Q_EMIT customContextMenuRequested(row.isValid() ? row.center() : viewport()->rect().center());
 }
 
 void LmThumbnailListBase::focusOutEvent(QFocusEvent *event)

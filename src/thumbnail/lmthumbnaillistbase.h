@@ -102,6 +102,7 @@ protected:
     void selectRows(const QVector<int> &rows, int current);
 
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void dropEvent(QDropEvent *event) override;

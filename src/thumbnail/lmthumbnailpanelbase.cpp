@@ -11,10 +11,10 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEvent>
 #include <QFrame>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
@@ -282,6 +282,7 @@ void LmThumbnailPanelBase::on_myTListWidget_customContextMenuRequested(QPoint po
                     .arg(m_scaleFactor * 10);
     }
     menu.setStyleSheet(style);
+    menu.installEventFilter(this);
     QFont font(QApplication::font().family());
     font.setPixelSize(qMax(1, static_cast<int>(m_fontSize * m_scaleFactor)));
     menu.setFont(font);
@@ -324,7 +325,9 @@ void LmThumbnailPanelBase::on_myTListWidget_customContextMenuRequested(QPoint po
     enable("ID_SLIDE_PASTE", clipboardHoldsSlides());
 
     const QPointer<LmThumbnailPanelBase> alive(this);
-    menu.exec(QCursor::pos());
+    // Where it was asked for: under the pointer for a click, over the
+    // current row for the keyboard.
+    menu.exec(m_list->viewport()->mapToGlobal(pos));
     // A command run from the menu may have closed the panel.
     if (!alive)
         return;
@@ -353,6 +356,8 @@ void LmThumbnailPanelBase::retranslateAddButton()
     // Translated in the concrete panel's own context.
     const QString text = QCoreApplication::translate(metaObject()->className(), "ID_SLIDE_FILE_NEW");
     m_addButton->setText(m_addButton->fontMetrics().elidedText(text, Qt::ElideRight, m_addButton->width() - 2));
+    // What the elision cut off, a screen reader still says.
+    m_addButton->setAccessibleName(text);
 }
 
 void LmThumbnailPanelBase::retranslateUi()
@@ -362,6 +367,16 @@ void LmThumbnailPanelBase::retranslateUi()
 
 bool LmThumbnailPanelBase::eventFilter(QObject *watched, QEvent *event)
 {
+    // In the context menu Space chooses the entry reached, as Enter does;
+    // most styles leave Space to do nothing there.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QMenu *>(watched)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &enter);
+            return true;
+        }
+    }
     if (watched == m_addButton) {
         if (event->type() == QEvent::Enter)
             setAddIcon(true);

@@ -3,6 +3,7 @@
 #include "fakepresentationdata.h"
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
+#include "qmlwarningguard.h"
 #include "recordingactionsmanager.h"
 
 #include <QQuickItem>
@@ -16,6 +17,7 @@ class tst_LmBottomMenus : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void zoomEntries_data();
     void zoomEntries();
     void zoomWithoutCanvasOnlyHides();

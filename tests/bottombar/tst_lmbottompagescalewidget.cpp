@@ -1,6 +1,7 @@
 #include "fakeconfigmanager.h"
 #include "lmbottompagescalewidget.h"
 #include "pagescalewgt.h"
+#include "qmlwarningguard.h"
 #include "testimages.h"
 
 #include <QPushButton>
@@ -14,6 +15,7 @@ class tst_LmBottomPageScaleWidget : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void cleanup() { qApp->setProperty("frameProportion", QVariant()); }
     void changes_data();
     void changes();

@@ -6,6 +6,7 @@
 #include "lmbottomstatusbar.h"
 #include "lmprepareprogressbar.h"
 #include "lmwidgethelper.h"
+#include "qmlwarningguard.h"
 #include "recordingactionsmanager.h"
 #include "testimages.h"
 
@@ -51,6 +52,7 @@ class tst_LmBottomStatusBar : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void cleanup() { qApp->setProperty("scalefactor", QVariant()); }
     void layoutAndIds();
     void positionRecord_data();

@@ -1,4 +1,5 @@
 #include "lmwidgethelper.h"
+#include "qmlwarningguard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@ class tst_LmWidgetHelper : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void cleanup();
     void scaleFactor_data();
     void scaleFactor();
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void zoomPercent_data();
     void zoomPercent();
     void qmlPageSeesItsContext();
+    void qmlPageOutlivesItsContextQuietly();
     void styledBackgroundIsPainted();
 };
 
@@ -116,21 +119,40 @@ void tst_LmWidgetHelper::zoomPercent()
     QCOMPARE(LmWidgetHelper::zoomPercent(text), percent);
 }
 
+// A page whose bindings read its context object, in a file of its own.
+static QUrl probePage(const QTemporaryDir &dir)
+{
+    const QString page = dir.path() + "/page.qml";
+    QFile file(page);
+    if (!file.open(QIODevice::WriteOnly))
+        return QUrl();
+    file.write("import QtQuick 2.0\nItem { property double factor: probe.getScaleFactor() }\n");
+    return QUrl::fromLocalFile(page);
+}
+
 void tst_LmWidgetHelper::qmlPageSeesItsContext()
 {
     QTemporaryDir dir;
-    const QString page = dir.path() + "/page.qml";
-    QFile file(page);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("import QtQuick 2.0\nItem { property double factor: probe.getScaleFactor() }\n");
-    file.close();
-
     QWidget host;
     PageContext context;
-    QQuickWidget *quick = LmWidgetHelper::createQmlPage(&host, "probe", &context, QUrl::fromLocalFile(page));
+    QQuickWidget *quick = LmWidgetHelper::createQmlPage(&host, "probe", &context, probePage(dir));
     QCOMPARE(quick->parentWidget(), &host);
     QCOMPARE(quick->status(), QQuickWidget::Ready);
     QCOMPARE(quick->rootObject()->property("factor").toDouble(), 1.5);
+}
+
+// The host may free the context object before the page; the page's bindings
+// must not then run on null (the warning guard fails the test if they do).
+void tst_LmWidgetHelper::qmlPageOutlivesItsContextQuietly()
+{
+    QTemporaryDir dir;
+    QWidget host;
+    auto *context = new PageContext;
+    QQuickWidget *quick = LmWidgetHelper::createQmlPage(&host, "probe", context, probePage(dir));
+    QVERIFY(quick->rootObject());
+    delete context;
+    QVERIFY(!quick->rootObject());
+    QCOMPARE(quick->status(), QQuickWidget::Null);
 }
 
 // A plain QWidget ignores its background style unless it paints it itself.

@@ -1,4 +1,5 @@
 #include "lmwidgethelper.h"
+#include "qmlwarningguard.h"
 #include "rectangleex.h"
 
 #include <QQmlComponent>
@@ -26,6 +27,7 @@ class tst_RectangleEx : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void startsAtZero();
     void hoverEnterWidensAndArmsTimer();
     void hoverLeave_data();
@@ -131,7 +133,6 @@ void tst_RectangleEx::checkHoverKeepsWhileUnderMouse()
 {
     LmWidgetHelper::registerQmlComponents();
     QQuickView view;
-    view.setSource(QUrl(QStringLiteral("data:,")));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(200, 200);
     auto *item = new RectangleEx(view.contentItem());

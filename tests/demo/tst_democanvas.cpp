@@ -2,6 +2,7 @@
 #include "demodocument.h"
 #include "demoslide.h"
 #include "lmthumbnailcanvas.h"
+#include "qmlwarningguard.h"
 #include "samplepresentation.h"
 #include "teachingview.h"
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
 
 void tst_DemoCanvas::initTestCase()
 {
+    QmlWarningGuard::install();
     qRegisterMetaType<DemoSlide *>();
 }
 

@@ -1,5 +1,6 @@
 #include "demodocument.h"
 #include "demoslide.h"
+#include "qmlwarningguard.h"
 #include "samplepresentation.h"
 
 #include <QPointer>
@@ -48,6 +49,7 @@ private Q_SLOTS:
 
 void tst_DemoDocument::initTestCase()
 {
+    QmlWarningGuard::install();
     qRegisterMetaType<QVector<int>>();
     qRegisterMetaType<DemoSlide *>();
 }

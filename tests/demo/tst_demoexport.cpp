@@ -1,5 +1,6 @@
 #include "demoexport.h"
 #include "demowindowfixture.h"
+#include "qmlwarningguard.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +19,7 @@ class tst_DemoExport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void writesEveryPage();
     void lessonChangedUnderTheExport_data();
     void lessonChangedUnderTheExport();

@@ -1,6 +1,7 @@
 #include "demodocument.h"
 #include "demonavigatorpresentation.h"
 #include "demowindowfixture.h"
+#include "qmlwarningguard.h"
 
 #include <QtTest>
 
@@ -9,6 +10,7 @@ class tst_DemoNavigatorPresentation : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void destinationBeforeMove_data();
     void destinationBeforeMove();
 };

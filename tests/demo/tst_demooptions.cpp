@@ -1,3 +1,5 @@
+#include "qmlwarningguard.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -6,6 +8,7 @@ class tst_DemoOptions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
 };

@@ -3,6 +3,7 @@
 #include "lmbottompagescalewidget.h"
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
+#include "qmlwarningguard.h"
 
 #include <QJsonObject>
 #include <QScreen>
@@ -57,6 +58,7 @@ class tst_DemoPopups : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void place_data();
     void place();
     void popupsFitOnTheScreen_data();

@@ -4,6 +4,7 @@
 #include "demodocument.h"
 #include "demoslide.h"
 #include "demoslidecommands.h"
+#include "qmlwarningguard.h"
 #include "samplepresentation.h"
 
 #include <QAction>
@@ -105,6 +106,7 @@ private Q_SLOTS:
 
 void tst_DemoSlideCommands::initTestCase()
 {
+    QmlWarningGuard::install();
     qRegisterMetaType<QVector<int>>();
 }
 

@@ -4,6 +4,7 @@
 #include "lmthumbnailitem.h"
 #include "lmthumbnaillistwidget.h"
 #include "pagescalewgt.h"
+#include "qmlwarningguard.h"
 #include "teachingview.h"
 #include "testdrag.h"
 
@@ -107,6 +108,7 @@ private Q_SLOTS:
 
 void tst_DemoWindow::initTestCase()
 {
+    QmlWarningGuard::install();
     qRegisterMetaType<QVector<int>>();
 }
 

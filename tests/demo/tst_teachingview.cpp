@@ -1,5 +1,6 @@
 #include "demodocument.h"
 #include "demoslide.h"
+#include "qmlwarningguard.h"
 #include "samplepresentation.h"
 #include "teachingview.h"
 
@@ -38,6 +39,7 @@ class tst_TeachingView : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void coversTheScreenInAWindowOfItsOwn();
     void keysTurnPages_data();
     void keysTurnPages();

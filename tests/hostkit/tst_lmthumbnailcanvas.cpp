@@ -1,4 +1,5 @@
 #include "lmthumbnailcanvas.h"
+#include "qmlwarningguard.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -11,6 +12,7 @@ class tst_LmThumbnailCanvas : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void drawsTheRangeScaledToFit();
     void followsSceneChangesLive();
     void leavesMouseAndDropsToItsParent();

@@ -3,6 +3,7 @@
 #include "lmthumbnailcanvas.h"
 #include "lmthumbnaillist.h"
 #include "navigatorfixture.h"
+#include "qmlwarningguard.h"
 #include "testdrag.h"
 #include "testimages.h"
 #include "thumbnailitem.h"
@@ -27,6 +28,7 @@ class tst_LmThumbnailList : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void cleanup();
     void constructionContract();
     void rowLooksLikeAThumbnail();

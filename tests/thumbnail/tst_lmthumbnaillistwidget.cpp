@@ -3,6 +3,7 @@
 #include "lmthumbnaillist.h"
 #include "lmthumbnaillistwidget.h"
 #include "navigatorfixture.h"
+#include "qmlwarningguard.h"
 #include "testdrag.h"
 
 #include <QMovie>
@@ -53,6 +54,7 @@ class tst_LmThumbnailListWidget : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void cleanup();
     void loadingRequests_data();
     void loadingRequests();

@@ -2,6 +2,7 @@
 #include "lmthumbnailitem.h"
 #include "lmthumbnaillistwidget.h"
 #include "panelfixture.h"
+#include "qmlwarningguard.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -92,6 +93,7 @@ class tst_LmThumbnailPanel : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void cleanup();
     void contextMenu_data();
     void contextMenu();

@@ -1,4 +1,5 @@
 #include "panelfixture.h"
+#include "qmlwarningguard.h"
 
 #include <QSignalSpy>
 
@@ -8,6 +9,7 @@ class tst_WidgetThumbnail : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void cleanup() { qApp->setProperty("frameProportion", QVariant()); }
     void passesStopAtTheFirstUnloadedSlide();
     void passesArePaced();

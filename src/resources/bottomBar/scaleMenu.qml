@@ -15,12 +15,14 @@ Rectangle {
         clip: true
         model: cppScaleObj.getScaleList()
         delegate: Rectangle {
+            id: entry
+            required property string modelData
             width: parent ? parent.width : 0
             height: 30
             color: area.containsMouse ? "#d5f1e5" : "#ffffff"
             Text {
                 anchors.centerIn: parent
-                text: modelData
+                text: entry.modelData
                 color: "#333333"
             }
             MouseArea {
