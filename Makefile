@@ -41,3 +41,8 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR) out
+
+# Refreshes the translation catalogues (.ts) from the sources; translations stay.
+.PHONY: lupdate
+lupdate: configure
+	cmake --build $(BUILD_DIR) --target lupdate

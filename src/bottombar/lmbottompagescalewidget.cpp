@@ -38,16 +38,14 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     const QString family = QApplication::font().family();
-    const QStringList entries{QObject::tr("ID_SETTING_SCALE"), QStringLiteral("16 : 9"), QStringLiteral("4 : 3"),
-                              QStringLiteral("16 : 10")};
+    const QStringList entries{QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_SETTING_SCALE")),
+                              QStringLiteral("16 : 9"), QStringLiteral("4 : 3"), QStringLiteral("16 : 10")};
     for (int i = 0; i < entries.size(); ++i) {
         auto *button = new QToolButton(this);
-        button->setText(entries.at(i));
         button->setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 30));
         button->setObjectName(QStringLiteral("scalebtn"));
         button->setCheckable(false);
         button->setProperty("ID", entries.at(i));
-        m_buttons.insert(entries.at(i), button);
         if (i == 0) {
             button->setStyleSheet(QStringLiteral("QToolButton:disabled{background-color:#f2f2f2;font-size:%1px '%2';"
                                                  " color:#666666;border:1px solid #cfcfcf;}")
@@ -68,6 +66,7 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
         }
         layout->addWidget(button);
     }
+    retranslateUi();
 }
 
 void LmBottomPageScaleWidget::setCurScaleInfo(QString proportion)
@@ -177,6 +176,5 @@ void LmBottomPageScaleWidget::changeEvent(QEvent *event)
 
 void LmBottomPageScaleWidget::retranslateUi()
 {
-    if (auto *title = findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
-        title->setText(QObject::tr("ID_SETTING_SCALE"));
+    m_buttons = LmWidgetHelper::relabelMenuEntries(this);
 }

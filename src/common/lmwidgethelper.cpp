@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickWidget>
 #include <QStyleOption>
+#include <QToolButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -67,6 +68,21 @@ QString LmWidgetHelper::proportionStoredForm(const QString &text, bool withSixte
     else if (withSixteenTen && stored.contains(QLatin1String("16 : 10")))
         stored.replace(QLatin1String("16 : 10"), QLatin1String("16:10"));
     return stored;
+}
+
+QString LmWidgetHelper::keyText(const QString &text)
+{
+    return text.startsWith(QLatin1String("ID_")) ? QObject::tr(text.toLatin1().constData()) : text;
+}
+
+QMap<QString, QToolButton *> LmWidgetHelper::relabelMenuEntries(QWidget *menu)
+{
+    QMap<QString, QToolButton *> entries;
+    for (QToolButton *button : menu->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        button->setText(keyText(button->property("ID").toString()));
+        entries.insert(button->text(), button);
+    }
+    return entries;
 }
 
 void LmWidgetHelper::setHalfSizeIcon(QAbstractButton *button, const QString &path, double scaleFactor)

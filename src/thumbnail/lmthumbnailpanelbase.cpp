@@ -40,6 +40,11 @@ const char addButtonStyle[] =
 
 constexpr int postedEventBatch = 32;
 
+// The add-page key, in the context of each concrete panel: the label is
+// translated in the context of the panel at hand (retranslateAddButton).
+[[maybe_unused]] const char *const addPageLabels[] = {QT_TRANSLATE_NOOP("LmThumbnailPanel", "ID_SLIDE_FILE_NEW"),
+                                                      QT_TRANSLATE_NOOP("WidgetThumbnail", "ID_SLIDE_FILE_NEW")};
+
 } // namespace
 
 LmThumbnailPanelBase::LmThumbnailPanelBase(QWidget *parent)
