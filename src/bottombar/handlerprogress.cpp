@@ -110,6 +110,13 @@ void handlerProgress::retranslateUi()
     const QString key = labelKey(m_type);
     m_form.labelText = key.isEmpty() ? QString() : QObject::tr(key.toLatin1().constData());
     m_form.label->setText(m_form.labelText);
+    // The design width, or wider for longer words; the indicator grows by as much.
+    const double s = m_scaleFactor;
+    int label = LmWidgetHelper::scaled(s, 75);
+    if (!LmWidgetHelper::isUntranslatedKey(m_form.labelText))
+        label = qMax(label, m_form.label->fontMetrics().horizontalAdvance(m_form.labelText));
+    m_form.label->setFixedWidth(label);
+    setFixedWidth(LmWidgetHelper::scaled(s, 234) - LmWidgetHelper::scaled(s, 75) + label);
 }
 
 void handlerProgress::changeEvent(QEvent *event)

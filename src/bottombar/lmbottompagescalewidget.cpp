@@ -103,12 +103,15 @@ bool LmBottomPageScaleWidget::confirmContentChange()
     dialog->setTitleText(QObject::tr("ID_SYSTEM_SETUP_SLIDE_TIP"));
     dialog->setOkBtnText(QObject::tr("ID_SETTING_OKBUTTOM"));
     dialog->setCancelText(QObject::tr("ID_SETTING_CANCELBUTTON"));
-    dialog->getOKBtn()->setStyleSheet(
+    // Both answers in the same words' size, which grows with the interface.
+    const QString answerStyle =
         QStringLiteral("QPushButton{background-color:#ffffff;border-radius:%1px;border:1px solid #cccccc;"
                        "font-size:%2px;color:#333333;}QPushButton:hover{background-color:#ededed;}"
                        "QPushButton:pressed{background:#ededed;}")
             .arg(static_cast<int>(s + s))
-            .arg(LmWidgetHelper::scaled(s, 12)));
+            .arg(LmWidgetHelper::scaled(s, 12));
+    dialog->getOKBtn()->setStyleSheet(answerStyle);
+    dialog->getCancelBtn()->setStyleSheet(answerStyle);
     connect(dialog.get(), &PageScaleWgt::signalClickButton, this, &LmBottomPageScaleWidget::sltSaveModifyButton);
     // Over the window the teacher works in, and whole on its screen.
     QWidget *window = m_owner ? m_owner->window() : nullptr;
@@ -176,5 +179,5 @@ void LmBottomPageScaleWidget::changeEvent(QEvent *event)
 
 void LmBottomPageScaleWidget::retranslateUi()
 {
-    m_buttons = LmWidgetHelper::relabelMenuEntries(this);
+    m_buttons = LmWidgetHelper::relabelMenuEntries(this, LmWidgetHelper::scaled(m_scaleFactor, 80));
 }

@@ -41,6 +41,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitToEntries();
+
     QQuickWidget *m_quick = nullptr;
     int m_pageWidth = 0;
     int m_pageHeight = 0;

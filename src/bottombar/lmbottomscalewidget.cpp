@@ -23,7 +23,8 @@ void LmBottomScaleWidget::setILmCanvas(ILmCanvas *canvas)
 
 void LmBottomScaleWidget::init()
 {
-    const double s = LmWidgetHelper::scaleFactor(1.0);
+    m_scaleFactor = LmWidgetHelper::scaleFactor(1.0);
+    const double s = m_scaleFactor;
     setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 240));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -41,7 +42,7 @@ void LmBottomScaleWidget::init()
         if (i == 0) {
             button->setStyleSheet(QStringLiteral("QToolButton:disabled{background-color: #f2f2f2;font-size:%1px;"
                                                  "border:1px solid #cfcfcf;border-radius:0px;}")
-                                      .arg(12 * s));
+                                      .arg(LmWidgetHelper::scaled(s, 12)));
             button->setEnabled(false);
         } else {
             button->setStyleSheet(QStringLiteral(
@@ -121,5 +122,5 @@ void LmBottomScaleWidget::changeEvent(QEvent *event)
 
 void LmBottomScaleWidget::retranslateUi()
 {
-    m_buttons = LmWidgetHelper::relabelMenuEntries(this);
+    m_buttons = LmWidgetHelper::relabelMenuEntries(this, LmWidgetHelper::scaled(m_scaleFactor, 80));
 }

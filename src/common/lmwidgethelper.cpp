@@ -75,13 +75,33 @@ QString LmWidgetHelper::keyText(const QString &text)
     return text.startsWith(QLatin1String("ID_")) ? QObject::tr(text.toLatin1().constData()) : text;
 }
 
-QMap<QString, QToolButton *> LmWidgetHelper::relabelMenuEntries(QWidget *menu)
+bool LmWidgetHelper::isUntranslatedKey(const QString &text)
+{
+    return text.startsWith(QLatin1String("ID_"));
+}
+
+QMap<QString, QToolButton *> LmWidgetHelper::relabelMenuEntries(QWidget *menu, int designWidth)
 {
     QMap<QString, QToolButton *> entries;
+    int width = designWidth;
     for (QToolButton *button : menu->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
         button->setText(keyText(button->property("ID").toString()));
         entries.insert(button->text(), button);
+        if (isUntranslatedKey(button->text()))
+            continue;
+        // What the entry asks for in its own font, from its style sheet.
+        button->ensurePolished();
+        int needs = button->sizeHint().width();
+        if (button->isEnabled()) {
+            QFont bold = button->font();
+            bold.setBold(true);
+            needs += QFontMetrics(bold).horizontalAdvance(button->text()) - button->fontMetrics().horizontalAdvance(button->text());
+        }
+        width = qMax(width, needs);
     }
+    for (QToolButton *button : qAsConst(entries))
+        button->setFixedWidth(width);
+    menu->setFixedWidth(width);
     return entries;
 }
 

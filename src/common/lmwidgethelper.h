@@ -40,10 +40,17 @@ public:
     // The words for a label key ("ID_PAGE_SELF_ADAPT"), translated in the
     // "QObject" context; any other text ("200%") as it is.
     static QString keyText(const QString &text);
+    // True for a label key no catalogue has translated. Widgets grow to show
+    // their words whole, but not for keys: without a catalogue they keep
+    // their design sizes rather than stretch for text nobody is meant to read.
+    static bool isUntranslatedKey(const QString &text);
     // Shows on each tool button directly under `menu` the words for its
     // "ID" property (keyText) and returns the buttons by the words they
     // show: the pop-up menus find their entries that way, in any language.
-    static QMap<QString, QToolButton *> relabelMenuEntries(QWidget *menu);
+    // The menu and its entries are `designWidth` wide, or wider when the
+    // longest words need it (isUntranslatedKey), in bold for an entry that
+    // can be chosen: the one in force is bold.
+    static QMap<QString, QToolButton *> relabelMenuEntries(QWidget *menu, int designWidth);
 
     // Shows the image at path on button at half its pixel size times the
     // scale factor, the size the module's bar icons are drawn for.

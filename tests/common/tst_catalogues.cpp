@@ -10,8 +10,28 @@
 #include <functional>
 
 // Every text the module translates, in the code and in its QML pages, has a
-// finished translation in each of the module's catalogues.
+// finished translation in each of the module's catalogues; and so has every
+// text of the demo host in each of its own.
 namespace {
+
+// The sources that translate, and the catalogues they translate with.
+struct CatalogueSet
+{
+    const char *name;
+    QString sources;
+    QString catalogues;
+    QString pattern;
+    QStringList languages;
+};
+
+QVector<CatalogueSet> catalogueSets()
+{
+    return {{"module", QStringLiteral(QUILLSPAN_SOURCE_DIR "/src"), QStringLiteral(QUILLSPAN_SOURCE_DIR "/src/translations"),
+             QStringLiteral("quillspan_*.ts"), {"en", "mn", "zh_CN"}},
+            // Written in English: no English catalogue.
+            {"demo", QStringLiteral(QUILLSPAN_SOURCE_DIR "/demo"), QStringLiteral(QUILLSPAN_SOURCE_DIR "/demo/translations"),
+             QStringLiteral("quillspan-demo_*.ts"), {"mn", "zh_CN"}}};
+}
 
 struct Use
 {
@@ -19,6 +39,47 @@ struct Use
     QString key;
     QString where;
 };
+
+// `code` with its comments blanked out, lines kept: what a comment says
+// about tr() is not a use.
+QString withoutComments(QString code)
+{
+    enum { Code, String, Char, Line, Block } state = Code;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        const QChar next = i + 1 < code.size() ? code.at(i + 1) : QChar();
+        switch (state) {
+        case Code:
+            if (c == '"')
+                state = String;
+            else if (c == '\'')
+                state = Char;
+            else if (c == '/' && (next == '/' || next == '*'))
+                state = next == '/' ? Line : Block;
+            break;
+        case String:
+        case Char:
+            if (c == '\\')
+                ++i;
+            else if (c == (state == String ? '"' : '\''))
+                state = Code;
+            break;
+        case Line:
+            if (c == '\n')
+                state = Code;
+            break;
+        case Block:
+            if (c == '*' && next == '/') {
+                code[i] = code[i + 1] = ' ';
+                state = Code;
+            }
+            break;
+        }
+        if ((state == Line || state == Block) && c != '\n')
+            code[i] = ' ';
+    }
+    return code;
+}
 
 // The translatable texts of one file, each with the context the program
 // looks it up in: the class of the member function around a tr() or
@@ -29,7 +90,7 @@ QVector<Use> usesIn(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = withoutComments(QString::fromUtf8(file.readAll()));
     const QString fileName = QFileInfo(path).fileName();
     const QString literal = QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\"");
     const QString base = QFileInfo(path).completeBaseName();
@@ -71,11 +132,10 @@ QVector<Use> usesIn(const QString &path)
     return uses;
 }
 
-QVector<Use> moduleUses()
+QVector<Use> usesUnder(const QString &sources)
 {
     QVector<Use> uses;
-    QDirIterator it(QStringLiteral(QUILLSPAN_SOURCE_DIR), {"*.cpp", "*.h", "*.qml"}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(sources, {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         uses += usesIn(it.next());
     return uses;
@@ -122,11 +182,11 @@ Catalogue readCatalogue(const QString &path)
     return catalogue;
 }
 
-QVector<Catalogue> catalogues()
+QVector<Catalogue> catalogues(const CatalogueSet &set)
 {
     QVector<Catalogue> all;
-    const QDir dir(QStringLiteral(QUILLSPAN_TRANSLATIONS_DIR));
-    for (const QString &name : dir.entryList({"quillspan_*.ts"}, QDir::Files, QDir::Name))
+    const QDir dir(set.catalogues);
+    for (const QString &name : dir.entryList({set.pattern}, QDir::Files, QDir::Name))
         all.append(readCatalogue(dir.filePath(name)));
     return all;
 }
@@ -143,26 +203,35 @@ private Q_SLOTS:
     void everyUseIsTranslated();
     void translationsAreWordsOfTheirLanguage_data();
     void translationsAreWordsOfTheirLanguage();
-    void everyCatalogueIsEmbedded();
+    void everyLanguageHasItsCatalogue_data();
+    void everyLanguageHasItsCatalogue();
+    void theModuleEmbedsItsCatalogues();
 };
 
 void tst_Catalogues::theScanFindsEveryKindOfUse_data()
 {
-    // Without these the table below could pass by finding nothing.
+    // Without these the tables below could pass by finding nothing.
+    QTest::addColumn<QString>("sources");
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("key");
-    QTest::newRow("QObject::tr") << "QObject" << "ID_BOTTOM_PAGE_NUMBER";
-    QTest::newRow("QT_TRANSLATE_NOOP table") << "QObject" << "ID_LM_IMAGE_EXPORTING";
-    QTest::newRow("QT_TRANSLATE_NOOP in another class") << "WidgetThumbnail" << "ID_SLIDE_FILE_NEW";
-    QTest::newRow("QT_TR_NOOP table of commands") << "LmThumbnailPanel" << "ID_SLIDE_BOTTOM";
-    QTest::newRow("qsTr in a QML page") << "playMenu" << "ID_MODE_TEACHING_CURRENT_PAGE";
+    const QString module = catalogueSets().at(0).sources;
+    const QString demo = catalogueSets().at(1).sources;
+    QTest::newRow("QObject::tr") << module << "QObject" << "ID_BOTTOM_PAGE_NUMBER";
+    QTest::newRow("QT_TRANSLATE_NOOP table") << module << "QObject" << "ID_LM_IMAGE_EXPORTING";
+    QTest::newRow("QT_TRANSLATE_NOOP in another class") << module << "WidgetThumbnail" << "ID_SLIDE_FILE_NEW";
+    QTest::newRow("QT_TR_NOOP table of commands") << module << "LmThumbnailPanel" << "ID_SLIDE_BOTTOM";
+    QTest::newRow("qsTr in a QML page") << module << "playMenu" << "ID_MODE_TEACHING_CURRENT_PAGE";
+    QTest::newRow("tr in a member function") << demo << "DemoWindow" << "Page %1 of %2";
+    QTest::newRow("QCoreApplication::translate") << demo << "DemoWords" << "%1 pages";
+    QTest::newRow("the demo's command labels") << demo << "DemoCommand" << "Move to bottom";
 }
 
 void tst_Catalogues::theScanFindsEveryKindOfUse()
 {
+    QFETCH(QString, sources);
     QFETCH(QString, context);
     QFETCH(QString, key);
-    const QVector<Use> uses = moduleUses();
+    const QVector<Use> uses = usesUnder(sources);
     QVERIFY(std::any_of(uses.cbegin(), uses.cend(),
                         [&](const Use &use) { return use.context == context && use.key == key; }));
     for (const Use &use : uses)
@@ -171,34 +240,37 @@ void tst_Catalogues::theScanFindsEveryKindOfUse()
 
 void tst_Catalogues::everyUseIsTranslated_data()
 {
-    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("where");
-    const QVector<Catalogue> all = catalogues();
-    QCOMPARE(all.size(), 3);
-    for (const Catalogue &catalogue : all) {
-        for (const Use &use : moduleUses()) {
-            QTest::addRow("%s %s %s %s", qPrintable(catalogue.language), qPrintable(use.where),
-                          qPrintable(use.context), qPrintable(use.key))
-                << catalogue.language << use.context << use.key << use.where;
+    for (const CatalogueSet &set : catalogueSets()) {
+        const QVector<Use> uses = usesUnder(set.sources);
+        for (const QString &language : set.languages) {
+            const QString catalogue = QDir(set.catalogues).filePath(QString(set.pattern).replace('*', language));
+            for (const Use &use : uses) {
+                QTest::addRow("%s %s %s %s %s", set.name, qPrintable(language), qPrintable(use.where),
+                              qPrintable(use.context), qPrintable(use.key))
+                    << catalogue << use.context << use.key << use.where;
+            }
         }
     }
 }
 
 void tst_Catalogues::everyUseIsTranslated()
 {
-    QFETCH(QString, language);
+    QFETCH(QString, catalogue);
     QFETCH(QString, context);
     QFETCH(QString, key);
     QFETCH(QString, where);
-    static const QVector<Catalogue> all = catalogues();
-    const auto catalogue = std::find_if(all.cbegin(), all.cend(), [&](const Catalogue &c) { return c.language == language; });
-    QVERIFY(catalogue != all.cend());
-    QVERIFY2(catalogue->finished.contains(entryKey(context, key)),
-             qPrintable(QStringLiteral("%1: quillspan_%2.ts has no finished translation of \"%3\" in context %4: run "
+    static QHash<QString, Catalogue> read;
+    if (!read.contains(catalogue))
+        read.insert(catalogue, readCatalogue(catalogue));
+    QVERIFY2(!read.value(catalogue).language.isEmpty(), qPrintable(catalogue));
+    QVERIFY2(read.value(catalogue).finished.contains(entryKey(context, key)),
+             qPrintable(QStringLiteral("%1: %2 has no finished translation of \"%3\" in context %4: run "
                                        "`make lupdate` and translate it")
-                            .arg(where, language, key, context)));
+                            .arg(where, QFileInfo(catalogue).fileName(), key, context)));
 }
 
 void tst_Catalogues::translationsAreWordsOfTheirLanguage_data()
@@ -206,9 +278,13 @@ void tst_Catalogues::translationsAreWordsOfTheirLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("words");
-    for (const Catalogue &catalogue : catalogues()) {
-        for (auto it = catalogue.finished.cbegin(); it != catalogue.finished.cend(); ++it)
-            QTest::addRow("%s %s", qPrintable(catalogue.language), qPrintable(it.key())) << catalogue.language << it.key() << it.value();
+    for (const CatalogueSet &set : catalogueSets()) {
+        for (const Catalogue &catalogue : catalogues(set)) {
+            for (auto it = catalogue.finished.cbegin(); it != catalogue.finished.cend(); ++it) {
+                QTest::addRow("%s %s %s", set.name, qPrintable(catalogue.language), qPrintable(it.key()))
+                    << catalogue.language << it.key() << it.value();
+            }
+        }
     }
 }
 
@@ -231,13 +307,26 @@ void tst_Catalogues::translationsAreWordsOfTheirLanguage()
              qPrintable(words));
 }
 
-void tst_Catalogues::everyCatalogueIsEmbedded()
+void tst_Catalogues::everyLanguageHasItsCatalogue_data()
 {
+    QTest::addColumn<int>("set");
+    for (int i = 0; i < catalogueSets().size(); ++i)
+        QTest::newRow(catalogueSets().at(i).name) << i;
+}
+
+void tst_Catalogues::everyLanguageHasItsCatalogue()
+{
+    QFETCH(int, set);
     QStringList languages;
-    for (const Catalogue &catalogue : catalogues())
+    for (const Catalogue &catalogue : catalogues(catalogueSets().at(set)))
         languages.append(catalogue.language);
     languages.sort();
-    QCOMPARE(LmTranslations::availableLanguages(), languages);
+    QCOMPARE(languages, catalogueSets().at(set).languages);
+}
+
+void tst_Catalogues::theModuleEmbedsItsCatalogues()
+{
+    QCOMPARE(LmTranslations::availableLanguages(), catalogueSets().at(0).languages);
 }
 
 QTEST_GUILESS_MAIN(tst_Catalogues)

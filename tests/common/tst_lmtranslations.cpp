@@ -1,88 +1,13 @@
-#include "fakecanvas.h"
-#include "fakepresentation.h"
-#include "fakepresentationdata.h"
 #include "handlerprogress.h"
-#include "lmbottompagescalewidget.h"
-#include "lmbottomplaywidget.h"
-#include "lmbottomscalewidget.h"
-#include "lmbottomstatusbar.h"
 #include "lmtranslations.h"
-#include "panelfixture.h"
-#include "recordingactionsmanager.h"
+#include "modulewidgets.h"
 
 #include <QLabel>
-#include <QQuickItem>
-#include <QQuickWidget>
 #include <QToolButton>
 #include <QtTest>
 
 // The module's catalogues, loaded into the application while its widgets
 // are on screen: each widget takes the words of the new language.
-namespace {
-
-// The bottom bar, its pop-ups and a navigator panel, as a host shows them.
-struct Widgets
-{
-    Widgets()
-        : registry({"ID_SCENARIO_TEACHING", "ID_SLIDE_PAGE_SCALE", "ID_MODE_TEACHING_SELECT_PAGE",
-                    "ID_SLIDE_TRANSFORMER_ROVE", "ID_SETTING_SCALE", "ID_SHOW_ROAMING"})
-        , presentation(12)
-        , canvas(&presentation)
-        , data(&presentation)
-        , navigator(4)
-    {
-        bar.setActionsManager(&registry);
-        bar.setILmCanvas(&canvas);
-        bar.setILmPresentationData(&data);
-        bar.resize(900, 40);
-        bar.init({});
-        bar.sltSetPageNumber(QStringLiteral("3/12"));
-        bar.show();
-        zoom.setILmCanvas(&canvas);
-        zoom.init();
-        proportion.initWidget({});
-        navigator.load();
-        navigator.window.show();
-        // Last: the menu deletes itself when another window takes the focus.
-        play = new LmBottomPlayWidget();
-        play->init({});
-        play->show();
-    }
-    ~Widgets() { delete play; }
-
-    QString playLabel() const
-    {
-        if (!play)
-            return QString();
-        QQuickItem *entry = findItem(play->quickWidget()->rootObject(), QStringLiteral("ID_MODE_TEACHING_FIRST_PAGE"));
-        QQuickItem *label = entry ? findItem(entry, QStringLiteral("label")) : nullptr;
-        return label ? label->property("text").toString() : QString();
-    }
-
-    // Delegates hang in the item tree, not the object tree.
-    static QQuickItem *findItem(QQuickItem *item, const QString &name)
-    {
-        if (!item || item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    RecordingActionsManager registry;
-    FakePresentation presentation;
-    FakeCanvas canvas;
-    FakePresentationData data;
-    LmBottomStatusBar bar;
-    LmBottomScaleWidget zoom;
-    LmBottomPageScaleWidget proportion{nullptr};
-    QPointer<LmBottomPlayWidget> play;
-    PanelFixture<LmThumbnailPanel> navigator;
-};
-
-} // namespace
 
 class tst_LmTranslations : public QObject
 {
@@ -155,11 +80,11 @@ void tst_LmTranslations::widgetsRelabelLive()
     QFETCH(QStringList, words);
     qApp->setProperty("scalefactor", 1.0);
     LmTranslations::install(from);
-    Widgets w;
+    ModuleWidgets w;
     w.bar.showProgressBar(QStringLiteral("imageexport"));
-    QTRY_VERIFY(!w.playLabel().isEmpty());
+    QTRY_VERIFY(!w.playText("ID_MODE_TEACHING_FIRST_PAGE").isEmpty());
     QVERIFY(w.play);
-    QVERIFY(w.playLabel() != words.at(7));
+    QVERIFY(w.playText("ID_MODE_TEACHING_FIRST_PAGE") != words.at(7));
 
     LmTranslations::install(to);
 
@@ -174,7 +99,7 @@ void tst_LmTranslations::widgetsRelabelLive()
     QTRY_VERIFY(w.proportion.entry(words.at(4)));
     QTRY_COMPARE(w.bar.pageLabel()->text(), words.at(5));
     QCOMPARE(w.bar.button(QStringLiteral("ID_MODE_TEACHING"))->toolTip(), words.at(6));
-    QTRY_COMPARE(w.playLabel(), words.at(7));
+    QTRY_COMPARE(w.playText("ID_MODE_TEACHING_FIRST_PAGE"), words.at(7));
     QTRY_COMPARE(w.bar.progressWidget()->labelText(), words.at(8));
     w.bar.progressEnd();
 }
