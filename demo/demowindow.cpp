@@ -489,6 +489,13 @@ void DemoWindow::changeEvent(QEvent *event)
         retranslateUi();
 }
 
+QSize DemoWindow::preferredSize(double scale, const QSize &available)
+{
+    // The widgets grow with the scale: so must the room they are given, or
+    // the bottom bar cannot hold the progress beside its buttons.
+    return (QSize(1280, 800) * scale).boundedTo(available);
+}
+
 void DemoWindow::setLanguage(const QString &code)
 {
     m_language->apply(code);

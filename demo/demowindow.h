@@ -79,6 +79,9 @@ public:
     void setFrameProportion(const QString &proportion, bool fitContent = false);
     // Replaces the open lesson with the built-in one, `pages` pages long.
     void openSampleLesson(int pages);
+    // The window's size for the interface scale: 1280 × 800 at 1.0, grown or
+    // shrunk with the scale, within `available` (a screen's free area).
+    static QSize preferredSize(double scale, const QSize &available);
     // Switches the interface to a language of DemoLanguage::choices() while
     // the window is open, and keeps the choice in the settings.
     void setLanguage(const QString &code);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QStandardPaths>
 
 int main(int argc, char *argv[])
@@ -52,7 +53,7 @@ int main(int argc, char *argv[])
     SamplePresentation::build(&document, options.slides, SamplePresentation::pagesBuiltAtOnce);
 
     DemoWindow window(&document, &config, options.navigator);
-    window.resize(1280, 800);
+    window.resize(DemoWindow::preferredSize(options.scale, QGuiApplication::primaryScreen()->availableGeometry().size()));
 
     if (gallery) {
         Gallery tour(&window, options.gallery);
