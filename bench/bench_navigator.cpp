@@ -3,6 +3,7 @@
 #include "fakepresentationdata.h"
 #include "lmthumbnailpanel.h"
 #include "lmthumbnailitem.h"
+#include "lmthumbnaillistbase.h"
 #include "lmthumbnaillistwidget.h"
 #include "recordingactionsmanager.h"
 #include "testimages.h"
@@ -10,7 +11,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QMap>
 #include <QMovie>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QFile>
 #include <QScrollBar>
 #include <QtTest>
@@ -47,6 +52,12 @@ struct Navigator
     {
         for (int i = 0; i < slides; ++i)
             presentation.insertSlide(i, loaded < 0 || i < loaded);
+        // Each host scene starts a timer to index its items; with thousands
+        // of scenes those timers cost Qt's timer list quadratic time when
+        // they fire. That is the host's cost, paid here, outside what is
+        // measured.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         window.resize(200, 800);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -138,6 +149,48 @@ void addKinds(QList<int> sizes, bool withBaseline = true)
     }
 }
 
+// Context switches of every thread of this process so far, also by thread
+// name when `byThread` is given.
+qint64 contextSwitches(QMap<QString, qint64> *byThread = nullptr)
+{
+    qint64 total = 0;
+    const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &thread : threads) {
+        QFile status(QStringLiteral("/proc/self/task/%1/status").arg(thread));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            // Only the thread's own waits: a thread another process pushes
+            // aside (a busy machine) did not wake by itself.
+            if (line.startsWith("voluntary_ctxt_switches:")) {
+                const qint64 n = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                total += n;
+                if (byThread) {
+                    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(thread));
+                    comm.open(QIODevice::ReadOnly);
+                    (*byThread)[QString::fromLocal8Bit(comm.readAll().trimmed()) + QLatin1Char('/') + thread] += n;
+                }
+            }
+        }
+    }
+    return total;
+}
+
+// Delivers events until nothing is left to do, and says how long the
+// longest single pass kept the event loop busy.
+qint64 longestPassMs(int passes)
+{
+    qint64 longest = 0;
+    for (int i = 0; i < passes; ++i) {
+        QElapsedTimer pass;
+        pass.start();
+        QCoreApplication::processEvents();
+        longest = qMax(longest, pass.elapsed());
+        QTest::qWait(5);
+    }
+    return longest;
+}
+
 qint64 residentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -169,6 +222,16 @@ private Q_SLOTS:
     void memoryPerRow();
     void idleCpu_data();
     void idleCpu();
+    void idle_data();
+    void idle();
+    void memory_data() { addKinds({0}, false); }
+    void memory();
+    void load20000_data() { addKinds({1000, 20000}, false); }
+    void load20000();
+    void scrollJump_data() { addKinds({20000}, false); }
+    void scrollJump();
+    void scroll_data() { addKinds({1000, 5000}, false); }
+    void scroll();
     void pasteMany_data() { addKinds({1000}, false); }
     void pasteMany();
     void idleCpuWhileLoading_data();
@@ -278,6 +341,135 @@ void BenchNavigator::idleCpu()
     const double share = cpu / (wall.elapsed() / 1000.0);
     qInfo("CPU while a slide never loads: %.1f %% of one core", share * 100);
     QTest::setBenchmarkResult(share * 100, QTest::WalltimeMilliseconds);
+}
+
+void BenchNavigator::idle_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("slides");
+    for (int n : {12, 1000, 5000}) {
+        QTest::newRow(qPrintable(QStringLiteral("on-demand panel %1").arg(n))) << int(Kind::OnDemandPanel) << n;
+        QTest::newRow(qPrintable(QStringLiteral("widget panel %1").arg(n))) << int(Kind::WidgetPanel) << n;
+    }
+}
+
+void BenchNavigator::idle()
+{
+    // Every page built, the rows in view shown, nothing moving: the process
+    // must sleep.
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    nav.load();
+    QTest::qWait(2000);
+    // A plain event loop: qWait itself wakes every few milliseconds.
+    QEventLoop rest;
+    QTimer::singleShot(10000, &rest, &QEventLoop::quit);
+    QMap<QString, qint64> before;
+    const qint64 total = contextSwitches(&before);
+    const std::clock_t cpuBefore = std::clock();
+    rest.exec();
+    const double cpuMs = double(std::clock() - cpuBefore) * 1000.0 / CLOCKS_PER_SEC;
+    // The timer that ends the wait wakes the loop once.
+    QMap<QString, qint64> after;
+    const qint64 switches = contextSwitches(&after) - total;
+    QStringList threads;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (it.value() != before.value(it.key()))
+            threads << QStringLiteral("%1 %2").arg(it.key()).arg(it.value() - before.value(it.key()));
+    }
+    qInfo("context switches in 10 s at rest: %lld (%s), CPU %.1f ms", switches,
+          qPrintable(threads.join(QStringLiteral(", "))), cpuMs);
+    QTest::setBenchmarkResult(switches, QTest::Events);
+}
+
+void BenchNavigator::memory()
+{
+    // The slope between 1000 and 5000 rows after the load, before any
+    // scroll: what a row nobody has seen costs. Each size loads in a fresh
+    // process of this benchmark, so that no size reuses what another freed.
+    QFETCH(int, kind);
+    const QString name = Kind(kind) == Kind::OnDemandPanel ? QStringLiteral("on-demand panel") : QStringLiteral("widget panel");
+    auto grows = [&](int slides) -> qint64 {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLSPAN_BENCH_ROWS"), QString::number(slides));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("memoryPerRow:%1 %2").arg(name).arg(slides)});
+        if (!child.waitForFinished(300000))
+            return -1;
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\((\\d+) KiB for")).match(out);
+        return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+    };
+    const qint64 small = grows(1000);
+    const qint64 large = grows(5000);
+    QVERIFY(small >= 0 && large >= 0);
+    const double slope = double(large - small) / 4000.0;
+    qInfo("resident memory slope: %.2f KiB per row (%lld KiB for 1000 rows, %lld KiB for 5000)", slope, small, large);
+    QTest::setBenchmarkResult(slope, QTest::BytesAllocated);
+}
+
+void BenchNavigator::load20000()
+{
+    // Compare with -callgrind: load 20000 against load 1000.
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    const qint64 before = residentKiB();
+    QBENCHMARK_ONCE {
+        nav.load();
+    }
+    qInfo("resident memory after loading %d rows: %lld KiB more", slides, residentKiB() - before);
+}
+
+void BenchNavigator::scrollJump()
+{
+    // The scroll bar dragged from the first row to the last and back: the
+    // event loop must never be held for long.
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    nav.load();
+    QScrollBar *bar = nav.panelBase()->thumbnailList()->verticalScrollBar();
+    qint64 longest = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (int value : {bar->maximum(), 0, bar->maximum() / 2, 0}) {
+            QElapsedTimer jump;
+            jump.start();
+            bar->setValue(value);
+            longest = qMax(longest, jump.elapsed());
+            longest = qMax(longest, longestPassMs(20));
+        }
+    }
+    qInfo("longest time the event loop was held: %lld ms", longest);
+    QTest::setBenchmarkResult(longest, QTest::WalltimeMilliseconds);
+}
+
+void BenchNavigator::scroll()
+{
+    // Every row scrolled into view once: what shown rows keep.
+    QFETCH(int, kind);
+    QFETCH(int, slides);
+    Navigator nav(Kind(kind), slides);
+    nav.load();
+    LmThumbnailListBase *list = nav.panelBase()->thumbnailList();
+    QScrollBar *bar = list->verticalScrollBar();
+    const qint64 before = residentKiB();
+    for (int value = 0; value <= bar->maximum(); value += qMax(1, bar->pageStep())) {
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+    }
+    bar->setValue(bar->maximum());
+    settle();
+    const qint64 grown = residentKiB() - before;
+    int withWidgets = 0;
+    for (int row = 0; row < list->count(); ++row)
+        withWidgets += list->existingThumbnailAt(row) ? 1 : 0;
+    qInfo("after scrolling every row into view: %lld KiB more, %.1f KiB per row, %d rows with a widget", grown,
+          double(grown) / slides, withWidgets);
+    QTest::setBenchmarkResult(double(grown) / slides, QTest::BytesAllocated);
 }
 
 void BenchNavigator::pasteMany()

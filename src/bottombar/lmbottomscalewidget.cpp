@@ -78,11 +78,7 @@ void LmBottomScaleWidget::setCurScaleInfo(const QString &text, bool adapt)
 
 void LmBottomScaleWidget::setScaleRate(QString rate)
 {
-    int v = -1;
-    if (rate.contains(QLatin1Char('%'))) {
-        rate.remove(QLatin1Char('%'));
-        v = rate.toInt();
-    }
+    const int v = LmWidgetHelper::zoomPercent(rate);
     hide();
     if (m_canvas)
         m_canvas->setCanvasScale(static_cast<float>(v / 100.0));

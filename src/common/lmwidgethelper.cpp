@@ -105,6 +105,15 @@ QMap<QString, QToolButton *> LmWidgetHelper::relabelMenuEntries(QWidget *menu, i
     return entries;
 }
 
+int LmWidgetHelper::zoomPercent(const QString &text)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return -1;
+    QString number = text;
+    number.remove(QLatin1Char('%'));
+    return number.toInt();
+}
+
 void LmWidgetHelper::setHalfSizeIcon(QAbstractButton *button, const QString &path, double scaleFactor)
 {
     const QPixmap pixmap(path);

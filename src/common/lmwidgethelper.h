@@ -51,6 +51,9 @@ public:
     // longest words need it (isUntranslatedKey), in bold for an entry that
     // can be chosen: the one in force is bold.
     static QMap<QString, QToolButton *> relabelMenuEntries(QWidget *menu, int designWidth);
+    // The percentage a zoom entry names: "66%" is 66. Text without a percent
+    // sign is "fit the page", -1; text with one that is no number, 0.
+    static int zoomPercent(const QString &text);
 
     // Shows the image at path on button at half its pixel size times the
     // scale factor, the size the module's bar icons are drawn for.

@@ -101,13 +101,40 @@ QSize LmThumbnailListBase::rowSize() const
     return ThumbnailItem::rowSize(m_scaleFactor, m_addScale);
 }
 
-ThumbnailItem *LmThumbnailListBase::thumbnailAt(int row) const
+ThumbnailItem *LmThumbnailListBase::existingThumbnailAt(int row) const
 {
     // By model index: a QListWidgetItem finds its own row by searching the
     // list once its cached row is stale, which is every row below an insert.
     if (row < 0 || row >= count())
         return nullptr;
     return qobject_cast<ThumbnailItem *>(indexWidget(model()->index(row, 0)));
+}
+
+ThumbnailItem *LmThumbnailListBase::thumbnailAt(int row) const
+{
+    if (ThumbnailItem *existing = existingThumbnailAt(row))
+        return existing;
+    if (row < 0 || row >= count())
+        return nullptr;
+    // A row gets its widget when it first comes into view or when somebody
+    // asks for it; a row nobody has seen costs its list entry only.
+    return const_cast<LmThumbnailListBase *>(this)->addThumbnail(row);
+}
+
+void LmThumbnailListBase::prepareThumbnail(ThumbnailItem *thumbnail)
+{
+    Q_UNUSED(thumbnail)
+}
+
+void LmThumbnailListBase::setEffectOf(int row, ILmSlide *slide)
+{
+    if (!slide || row < 0 || row >= count())
+        return;
+    const bool hasEffect = !ThumbnailItem::slideHasNoEffect(slide);
+    // Kept with the row, for its widget to show once it has one.
+    item(row)->setData(effectRole, hasEffect);
+    if (ThumbnailItem *thumbnail = existingThumbnailAt(row))
+        thumbnail->setHasEffect(hasEffect);
 }
 
 QRect LmThumbnailListBase::rowRect(int row) const
@@ -122,8 +149,7 @@ int LmThumbnailListBase::topVisibleRow() const
 
 void LmThumbnailListBase::rowsInserted(const QModelIndex &parent, int start, int end)
 {
-    for (int row = start; row <= end; ++row)
-        addThumbnail(row);
+    // No widget yet: the layout gives one to the rows that come into view.
     if (m_bulkDepth > 0) {
         // Rows below keep their old numbers until the bulk insert ends:
         // renumbering them after every row made inserting k rows cost k
@@ -139,7 +165,7 @@ void LmThumbnailListBase::rowsInserted(const QModelIndex &parent, int start, int
     scheduleSettle();
 }
 
-void LmThumbnailListBase::addThumbnail(int row)
+ThumbnailItem *LmThumbnailListBase::addThumbnail(int row)
 {
     ThumbnailItem *thumbnail = createThumbnail();
     // A right-click on the picture reaches whoever listens to the list's own
@@ -158,14 +184,27 @@ void LmThumbnailListBase::addThumbnail(int row)
     // Placed and shown by the next layout if it turns out to be in view.
     thumbnail->hide();
     thumbnail->setIndex(row);
+    const QVariant effect = item(row)->data(effectRole);
+    if (effect.isValid())
+        thumbnail->setHasEffect(effect.toBool());
     if (selectionModel()->isSelected(model()->index(row, 0)))
         thumbnail->setSelected(true);
+    prepareThumbnail(thumbnail);
+    // Asked for outside a layout while in view: it shows at once.
+    if (!m_placingRows && m_bulkDepth == 0 && viewport()->isVisible()) {
+        const QRect rect = rowRect(row);
+        if (rect.intersects(viewport()->rect())) {
+            thumbnail->setGeometry(rect);
+            thumbnail->show();
+        }
+    }
+    return thumbnail;
 }
 
 void LmThumbnailListBase::renumberFrom(int first)
 {
     for (int row = qMax(0, first); row < count(); ++row) {
-        if (ThumbnailItem *rowThumbnail = thumbnailAt(row))
+        if (ThumbnailItem *rowThumbnail = existingThumbnailAt(row))
             rowThumbnail->setIndex(row);
     }
 }
@@ -173,21 +212,25 @@ void LmThumbnailListBase::renumberFrom(int first)
 void LmThumbnailListBase::updateEditorGeometries()
 {
     // Qt's version shows every row widget wherever it is; rows out of view
-    // only need their place.
-    if (m_placingRows)
+    // only need their place. During a bulk insert the posted events it
+    // delivers would place the rows after every batch; its end lays the
+    // list out once.
+    if (m_placingRows || m_bulkDepth > 0)
         return;
     m_placingRows = true;
     executeDelayedItemsLayout();
     const QVector<QRect> rects = rowRects();
     const QRect view = viewport()->rect();
     for (int row = 0; row < rects.size(); ++row) {
-        ThumbnailItem *widget = thumbnailAt(row);
+        const QRect &rect = rects.at(row);
+        const bool inView = rect.intersects(view);
+        ThumbnailItem *widget = existingThumbnailAt(row);
+        if (!widget && inView)
+            widget = addThumbnail(row);
         if (!widget)
             continue;
-        const QRect &rect = rects.at(row);
         if (widget->geometry() != rect)
             widget->setGeometry(rect);
-        const bool inView = rect.intersects(view);
         if (inView && widget->isHidden())
             widget->show();
         else if (!inView && !widget->isHidden())
@@ -316,7 +359,7 @@ void LmThumbnailListBase::endBulkInsert()
 void LmThumbnailListBase::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
 {
     for (int row = start + 1; row < count(); ++row) {
-        if (ThumbnailItem *rowThumbnail = thumbnailAt(row))
+        if (ThumbnailItem *rowThumbnail = existingThumbnailAt(row))
             rowThumbnail->setIndex(row - 1);
     }
     QListView::rowsAboutToBeRemoved(parent, start, end);
@@ -324,12 +367,13 @@ void LmThumbnailListBase::rowsAboutToBeRemoved(const QModelIndex &parent, int st
 
 void LmThumbnailListBase::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
+    // Rows without a widget take their state when they get one.
     for (const QModelIndex &index : deselected.indexes()) {
-        if (ThumbnailItem *thumbnail = thumbnailAt(index.row()))
+        if (ThumbnailItem *thumbnail = existingThumbnailAt(index.row()))
             thumbnail->setSelected(false);
     }
     for (const QModelIndex &index : selected.indexes()) {
-        if (ThumbnailItem *thumbnail = thumbnailAt(index.row()))
+        if (ThumbnailItem *thumbnail = existingThumbnailAt(index.row()))
             thumbnail->setSelected(true);
     }
     keepCurrentSelected();
@@ -392,7 +436,7 @@ void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex
         QTimer::singleShot(20, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         for (int row = 0; row < count(); ++row) {
-            ThumbnailItem *thumbnail = thumbnailAt(row);
+            ThumbnailItem *thumbnail = existingThumbnailAt(row);
             if (!thumbnail)
                 continue;
             thumbnail->setIndex(row);
@@ -453,11 +497,8 @@ void LmThumbnailListBase::slotPresentationChanged(int nType, QVector<int> nIndex
     case 3:
         for (int row : qAsConst(nIndex)) {
             // The host may name a row that is already gone; skip it.
-            ThumbnailItem *thumbnail = thumbnailAt(row);
-            ILmSlide *slide = thumbnail ? m_presentation->getSlide(row) : nullptr;
-            if (!slide)
-                continue;
-            thumbnail->setHasEffect(!ThumbnailItem::slideHasNoEffect(slide));
+            if (row >= 0 && row < count())
+                setEffectOf(row, m_presentation->getSlide(row));
         }
         break;
     default:
@@ -514,7 +555,7 @@ void LmThumbnailListBase::setAddScale(float addScale)
         const QSize size = rowSize();
         for (int row = 0; row < count(); ++row) {
             item(row)->setSizeHint(size);
-            if (ThumbnailItem *thumbnail = thumbnailAt(row)) {
+            if (ThumbnailItem *thumbnail = existingThumbnailAt(row)) {
                 thumbnail->setFixedSize(size);
                 thumbnail->setAddScale(addScale);
             }

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class ILmPresentation;
+class ILmSlide;
 class LmCustomThumbnailItemDelegate;
 class ThumbnailItem;
 
@@ -39,7 +40,14 @@ public:
 
     bool isRemove() const;
 
+    // The row's widget; a row that has none yet (it was never in view) gets
+    // it now.
     ThumbnailItem *thumbnailAt(int row) const;
+    // The row's widget if it has one.
+    ThumbnailItem *existingThumbnailAt(int row) const;
+    // Shows the slide's transition mark on the row, or keeps it for the
+    // row's widget to come.
+    void setEffectOf(int row, ILmSlide *slide);
     // The line that shows where dragged rows will land, over the rows.
     QWidget *insertionLine() const;
 
@@ -65,8 +73,13 @@ Q_SIGNALS:
 protected:
     explicit LmThumbnailListBase(QWidget *parent);
 
-    // The row widget for a newly inserted row.
+    // The row widget for a row that needs one.
     virtual ThumbnailItem *createThumbnail() = 0;
+    // Gives a newly made row widget what the list told its rows before it
+    // existed.
+    virtual void prepareThumbnail(ThumbnailItem *thumbnail);
+    // Where a row keeps its transition mark until it has a widget.
+    static constexpr int effectRole = Qt::UserRole + 1;
     // The drop destination to report for the first rowsMoved of a drop.
     virtual int dropRowFor(int destinationRow) const;
 
@@ -121,7 +134,7 @@ protected:
     QWidget *m_insertionLine = nullptr;
 
 private:
-    void addThumbnail(int row);
+    ThumbnailItem *addThumbnail(int row);
     void renumberFrom(int first);
     void keepCurrentSelected();
 };

@@ -41,10 +41,17 @@ bool LmThumbnailListWidget::getCreateCmd() const
 
 void LmThumbnailListWidget::changeRoveType(QString type)
 {
+    m_roveType = type;
     for (int row = 0; row < count(); ++row) {
-        if (LmThumbnailItem *item = itemAt(row))
+        if (auto *item = static_cast<LmThumbnailItem *>(existingThumbnailAt(row)))
             item->changeRoveType(type);
     }
+}
+
+void LmThumbnailListWidget::prepareThumbnail(ThumbnailItem *thumbnail)
+{
+    if (!m_roveType.isEmpty())
+        static_cast<LmThumbnailItem *>(thumbnail)->changeRoveType(m_roveType);
 }
 
 ThumbnailItem *LmThumbnailListWidget::createThumbnail()
@@ -66,7 +73,7 @@ void LmThumbnailListWidget::slotPresentationChanged(int nType, QVector<int> nInd
         for (int row = 0; row < count(); ++row) {
             if (row == inserted)
                 continue;
-            if (LmThumbnailItem *item = itemAt(row))
+            if (auto *item = static_cast<LmThumbnailItem *>(existingThumbnailAt(row)))
                 item->updateHoverState(cursor);
         }
     }

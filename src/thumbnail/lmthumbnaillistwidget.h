@@ -38,6 +38,7 @@ Q_SIGNALS:
 
 protected:
     ThumbnailItem *createThumbnail() override;
+    void prepareThumbnail(ThumbnailItem *thumbnail) override;
     // Asks for the slides in view that are still loading and were not
     // asked for yet: a row reached by any path shows its page.
     void rowsInViewSettled() override;
@@ -52,6 +53,7 @@ private:
     bool m_createCmd = true;
     // Slides asked for and not loaded yet, by id: each is asked for once.
     QSet<QString> m_requested;
+    QString m_roveType;
 
     void requestSlidesInView(bool onlyNew);
 };

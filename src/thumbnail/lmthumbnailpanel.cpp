@@ -1,6 +1,7 @@
 #include "lmthumbnailpanel.h"
 
 #include "ilmpresentation.h"
+#include "lmslideclipboard.h"
 #include "lmthumbnailitem.h"
 #include "lmthumbnaillistwidget.h"
 #include "lmwidgethelper.h"
@@ -8,8 +9,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 LmThumbnailPanel::LmThumbnailPanel(QWidget *parent)
     : LmThumbnailPanelBase(parent)
@@ -71,7 +70,9 @@ void LmThumbnailPanel::slotSlideLoaded(ILmSlide *pSlide)
     ILmPresentation *presentation = m_thumbnails->getPresentation();
     if (!presentation)
         return;
-    if (LmThumbnailItem *item = m_thumbnails->itemAt(presentation->indexOfSlide(pSlide)))
+    // A row without a widget yet reads the slide's state when it gets one.
+    const int row = presentation->indexOfSlide(pSlide);
+    if (auto *item = static_cast<LmThumbnailItem *>(m_thumbnails->existingThumbnailAt(row)))
         item->setLoaded(pSlide);
 }
 
@@ -117,10 +118,7 @@ int LmThumbnailPanel::menuPosition(QListWidgetItem *clickedItem) const
 
 bool LmThumbnailPanel::clipboardHoldsSlides() const
 {
-    // Copied slides are a JSON object whose "type" names them.
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    const QString type = QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("type")).toString();
-    return type.startsWith(QLatin1String("vqzslide"), Qt::CaseInsensitive);
+    return LmSlideClipboard::isCopiedSlideObject(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
 }
 
 QString &LmThumbnailPanel::menuStyleCache() const

@@ -2,6 +2,7 @@
 
 #include "ilmpresentation.h"
 #include "ilmslide.h"
+#include "lmslideclipboard.h"
 #include "lmthumbnaillist.h"
 #include "thumbnailitem.h"
 
@@ -70,9 +71,10 @@ void WidgetThumbnail::slotLoadPage()
     for (int i = 0; i < n; ++i) {
         ILmSlide *slide = presentation->getSlide(i);
         // The list may hold fewer rows than the presentation has slides.
-        ThumbnailItem *row = m_thumbnails->thumbnailAt(i);
-        if (row)
+        if (ThumbnailItem *row = m_thumbnails->existingThumbnailAt(i))
             row->refreshEffect();
+        else if (i < m_thumbnails->count())
+            m_thumbnails->setEffectOf(i, slide);
         if (slide && !slide->isLoaded()) {
             m_nextPass.start();
             return;
@@ -105,8 +107,7 @@ int WidgetThumbnail::menuPosition(QListWidgetItem *clickedItem) const
 
 bool WidgetThumbnail::clipboardHoldsSlides() const
 {
-    return QApplication::clipboard()->text(QClipboard::Clipboard).startsWith(QLatin1String("vqzslide"),
-                                                                              Qt::CaseInsensitive);
+    return LmSlideClipboard::isCopiedSlideText(QApplication::clipboard()->text(QClipboard::Clipboard));
 }
 
 QString &WidgetThumbnail::menuStyleCache() const

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void scaled();
     void iconPath();
     void iconDirUrl();
+    void zoomPercent_data();
+    void zoomPercent();
     void qmlPageSeesItsContext();
     void qmlPageFollowsTheLanguage();
     void styledBackgroundIsPainted();
@@ -92,6 +94,28 @@ void tst_LmWidgetHelper::iconDirUrl()
     QVERIFY(url.startsWith("file:///"));
     QVERIFY(!url.startsWith("file:////"));
     QVERIFY(url.endsWith("/qml/"));
+}
+
+void tst_LmWidgetHelper::zoomPercent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("menu entry") << "400%" << 400;
+    QTest::newRow("as the bar shows it") << " 66% " << 66;
+    QTest::newRow("fit the page") << "ID_PAGE_SELF_ADAPT" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("sign alone") << "%" << 0;
+    QTest::newRow("no number") << "big%" << 0;
+    QTest::newRow("beyond int") << "99999999999%" << 0;
+    QTest::newRow("every sign dropped") << "1%0%" << 10;
+    QTest::newRow("negative") << "-1%" << -1;
+}
+
+void tst_LmWidgetHelper::zoomPercent()
+{
+    QFETCH(QString, text);
+    QFETCH(int, percent);
+    QCOMPARE(LmWidgetHelper::zoomPercent(text), percent);
 }
 
 namespace {

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void missingRowsAreSkipped();
     void roveTypeReachesEveryCanvas();
     void hoverFollowsTheCursor();
+    void rowGetsItsWidgetWhenItComesIntoView_data();
+    void rowGetsItsWidgetWhenItComesIntoView();
     void dropLandsWhereItIsDropped_data();
     void dropLandsWhereItIsDropped();
     void everyRowInViewShowsItsPage_data();
@@ -514,6 +516,59 @@ void tst_LmThumbnailListWidget::dropLandsWhereItIsDropped()
         check(f);
     } else {
         NavigatorFixture<LmThumbnailList> f(10);
+        check(f);
+    }
+}
+
+void tst_LmThumbnailListWidget::rowGetsItsWidgetWhenItComesIntoView_data()
+{
+    QTest::addColumn<bool>("onDemandList");
+    QTest::newRow("on-demand") << true;
+    QTest::newRow("fully loaded") << false;
+}
+
+void tst_LmThumbnailListWidget::rowGetsItsWidgetWhenItComesIntoView()
+{
+    QFETCH(bool, onDemandList);
+    auto check = [&](auto &f) {
+        QVERIFY(f.show(400));
+        auto *list = f.list;
+        QTest::qWait(LmThumbnailListBase::settleDelay * 2);
+        QVERIFY(list->existingThumbnailAt(0));
+        // Far below the view: no widget, whatever happens to the row
+        // (making it current would scroll it into view).
+        for (int row : {150, 151})
+            list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+        f.presentation.slide(152)->effect = "ID_SLIDE_EFFECT_FADE";
+        list->slotPresentationChanged(3, {152});
+        list->scrollToItem(list->item(0), QAbstractItemView::PositionAtTop);
+        QTest::qWait(LmThumbnailListBase::settleDelay * 2);
+        for (int row : {150, 151, 152, 199})
+            QVERIFY2(!list->existingThumbnailAt(row), qPrintable(QString::number(row)));
+        int withWidgets = 0;
+        for (int row = 0; row < list->count(); ++row)
+            withWidgets += list->existingThumbnailAt(row) ? 1 : 0;
+        QVERIFY(withWidgets < 10);
+        // Scrolled to, it shows its page, its number, its selection, its mark.
+        list->scrollToItem(list->item(150), QAbstractItemView::PositionAtTop);
+        QTest::qWait(LmThumbnailListBase::settleDelay * 2);
+        for (int row : {150, 151, 152}) {
+            ThumbnailItem *widget = list->existingThumbnailAt(row);
+            QVERIFY2(widget, qPrintable(QString::number(row)));
+            QVERIFY(widget->isVisible());
+            QCOMPARE(widget->geometry(), list->visualItemRect(list->item(row)));
+            QCOMPARE(widget->indexLabel()->text(), QString::number(row + 1));
+            QCOMPARE(widget->canvas()->scene(), &f.presentation.slide(row)->scene);
+            QCOMPARE(widget->isSelected(), row != 152);
+            QCOMPARE(widget->hasEffect(), row == 152);
+        }
+        QCOMPARE(list->getSelections(), QVector<int>({0, 150, 151}));
+    };
+    if (onDemandList) {
+        WidgetFixture f(200);
+        check(f);
+    } else {
+        NavigatorFixture<LmThumbnailList> f(200);
         check(f);
     }
 }
