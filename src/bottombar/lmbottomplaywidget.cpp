@@ -8,9 +8,9 @@
 #include "lmwidgethelper.h"
 
 #include <QEvent>
-#include <QJsonObject>
 #include <QGuiApplication>
 #include <QJSValue>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWidget>
 
