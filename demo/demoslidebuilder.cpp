@@ -30,6 +30,7 @@ void DemoSlideBuilder::buildAllInBackground()
     if (m_background)
         return;
     m_background = true;
+    m_next = 0;
     buildNext();
 }
 
@@ -38,16 +39,39 @@ void DemoSlideBuilder::stopBackground()
     m_background = false;
 }
 
+void DemoSlideBuilder::setRowsInView(std::function<QVector<int>()> rowsInView)
+{
+    m_rowsInView = std::move(rowsInView);
+}
+
 void DemoSlideBuilder::buildNext()
 {
     if (!m_background)
         return;
-    for (DemoSlide *slide : m_document->slides()) {
-        if (!slide->isLoaded()) {
-            SamplePresentation::ensureBuilt(slide);
-            QTimer::singleShot(0, this, &DemoSlideBuilder::buildNext);
-            return;
+    // What the teacher looks at first, then the rest in order.
+    if (m_rowsInView) {
+        for (int row : m_rowsInView()) {
+            DemoSlide *slide = m_document->slide(row);
+            if (slide && !slide->isLoaded()) {
+                SamplePresentation::ensureBuilt(slide);
+                QTimer::singleShot(0, this, &DemoSlideBuilder::buildNext);
+                return;
+            }
         }
+    }
+    const QVector<DemoSlide *> slides = m_document->slides();
+    // Edits may have put an unbuilt slide before the cursor: look again
+    // from the start once the end is reached.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (; m_next < slides.size(); ++m_next) {
+            DemoSlide *slide = slides.at(m_next);
+            if (!slide->isLoaded()) {
+                SamplePresentation::ensureBuilt(slide);
+                QTimer::singleShot(0, this, &DemoSlideBuilder::buildNext);
+                return;
+            }
+        }
+        m_next = 0;
     }
     m_background = false;
 }

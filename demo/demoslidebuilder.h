@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 class DemoDocument;
 
@@ -22,6 +25,8 @@ public:
     // Until every slide of the lesson is built, or stopBackground().
     void buildAllInBackground();
     void stopBackground();
+    // The rows the teacher sees now: the background builds those first.
+    void setRowsInView(std::function<QVector<int>()> rowsInView);
 
 Q_SIGNALS:
     void status(const QString &text);
@@ -31,4 +36,8 @@ private:
 
     DemoDocument *m_document;
     bool m_background = false;
+    // Every slide before this row is built; the scan goes on from here
+    // instead of from the first slide every time.
+    int m_next = 0;
+    std::function<QVector<int>()> m_rowsInView;
 };

@@ -81,6 +81,11 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     connect(m_slideCommands, &DemoSlideCommands::status, this, &DemoWindow::showStatus);
     connect(m_export, &DemoExport::status, this, &DemoWindow::showStatus);
     connect(m_builder, &DemoSlideBuilder::status, this, &DemoWindow::showStatus);
+    // A long lesson built in the background shows the pages in view first.
+    m_builder->setRowsInView([this] {
+        LmThumbnailListBase *list = this->navigator();
+        return list ? list->getCurrent() : QVector<int>();
+    });
     connect(m_document, &DemoDocument::presentationChanged, this, &DemoWindow::lessonChanged);
     connect(m_document, &DemoDocument::slideBuilt, this, &DemoWindow::slideBuilt);
 

@@ -407,10 +407,20 @@ void LmThumbnailListBase::keepCurrentSelected()
 
 void LmThumbnailListBase::selectRows(const QVector<int> &rows, int current)
 {
+    // One range per run of neighbouring rows: pasted pages arrive as one
+    // run, and Qt compares selections range by range.
+    QVector<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
     QItemSelection selection;
-    for (int row : rows) {
-        if (row >= 0 && row < count())
-            selection.select(model()->index(row, 0), model()->index(row, 0));
+    for (int i = 0; i < sorted.size();) {
+        int last = i;
+        while (last + 1 < sorted.size() && sorted.at(last + 1) <= sorted.at(last) + 1)
+            ++last;
+        const int first = qMax(0, sorted.at(i));
+        const int end = qMin(count() - 1, sorted.at(last));
+        if (first <= end)
+            selection.select(model()->index(first, 0), model()->index(end, 0));
+        i = last + 1;
     }
     if (current < 0 || current >= count())
         return;

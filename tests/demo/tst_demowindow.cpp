@@ -81,6 +81,7 @@ class tst_DemoWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void backgroundBuildsThePagesInViewFirst();
     void initTestCase();
     void rowsShowPagesBuiltElsewhere_data();
     void rowsShowPagesBuiltElsewhere();
@@ -531,6 +532,23 @@ void tst_DemoWindow::barHoldsTheProgressAtEveryScale()
     QCOMPARE(f.window->size(), before);
     bar->progressEnd();
     f.window->setLanguage(QStringLiteral("en"));
+}
+
+void tst_DemoWindow::backgroundBuildsThePagesInViewFirst()
+{
+    // A long lesson in the navigator for fully built lessons: the host
+    // builds every page in the background, and the pages the teacher
+    // scrolls to come before the ones nobody looks at.
+    DemoWindowFixture f(3000, DemoNavigatorKind::FullyLoaded);
+    QVERIFY(f.show());
+    LmThumbnailListBase *list = f.window->navigator();
+    list->scrollToItem(list->item(2990), QAbstractItemView::PositionAtTop);
+    const QVector<int> inView = list->getCurrent();
+    QVERIFY(!inView.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(inView.cbegin(), inView.cend(),
+                                         [&](int row) { return f.document.slide(row)->isLoaded(); }),
+                             10000);
+    QVERIFY(!f.document.slide(2000)->isLoaded());
 }
 
 QTEST_MAIN(tst_DemoWindow)
