@@ -99,3 +99,25 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) out
+
+# Refreshes the translation catalogues (.ts) from the sources; translations stay.
+.PHONY: lupdate
+lupdate: configure
+	cmake --build $(BUILD_DIR) --target lupdate
+
+# The gallery at each interface scale, and at 1.0 in the other languages:
+# $(GALLERY)/<scale>/ and $(GALLERY)/<language>-1.0/.
+GALLERY_SCALES    ?= 0.8 1.0 1.5 2.0
+GALLERY_LANGUAGES ?= zh_CN mn
+.PHONY: gallery
+gallery: build
+	@set -e; \
+	for scale in $(GALLERY_SCALES); do \
+		mkdir -p $(GALLERY)/$$scale; \
+		$(XVFB) $(BUILD_DIR)/demo/quillspan-demo --gallery $(GALLERY)/$$scale --scale $$scale; \
+	done; \
+	for language in $(GALLERY_LANGUAGES); do \
+		mkdir -p $(GALLERY)/$$language-1.0; \
+		$(XVFB) $(BUILD_DIR)/demo/quillspan-demo --gallery $(GALLERY)/$$language-1.0 --language $$language; \
+	done; \
+	echo "galleries written to $(GALLERY)/"

@@ -1,14 +1,21 @@
 #include "democommand.h"
 
-DemoCommand::DemoCommand(const QString &id, const QString &label, Handler handler, QObject *parent)
+DemoCommand::DemoCommand(const QString &id, const char *label, Handler handler, QObject *parent)
     : QObject(parent)
-    , m_action(new QAction(label, this))
+    , m_action(new QAction(this))
+    , m_label(label)
     , m_handler(std::move(handler))
 {
     setObjectName(id);
     setProperty("ID", id);
     m_action->setProperty("ID", id);
     connect(m_action, &QAction::triggered, this, [this] { execute(); });
+    retranslate();
+}
+
+void DemoCommand::retranslate()
+{
+    m_action->setText(tr(m_label));
 }
 
 QObject *DemoCommand::getObject() { return this; }

@@ -10,7 +10,7 @@ ILmAction *DemoCommandRegistry::getAction(QString commandId)
     return command(commandId);
 }
 
-DemoCommand *DemoCommandRegistry::add(const QString &id, const QString &label, DemoCommand::Handler handler)
+DemoCommand *DemoCommandRegistry::add(const QString &id, const char *label, DemoCommand::Handler handler)
 {
     auto *cmd = new DemoCommand(id, label, std::move(handler), this);
     connect(cmd, &DemoCommand::started, this, &DemoCommandRegistry::commandStarted);
@@ -22,4 +22,10 @@ DemoCommand *DemoCommandRegistry::add(const QString &id, const QString &label, D
 DemoCommand *DemoCommandRegistry::command(const QString &id) const
 {
     return m_commands.value(id, nullptr);
+}
+
+void DemoCommandRegistry::retranslate()
+{
+    for (DemoCommand *command : qAsConst(m_commands))
+        command->retranslate();
 }

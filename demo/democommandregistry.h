@@ -16,8 +16,11 @@ public:
 
     ILmAction *getAction(QString commandId) override;
 
-    DemoCommand *add(const QString &id, const QString &label, DemoCommand::Handler handler);
+    // `label`: English words marked QT_TRANSLATE_NOOP("DemoCommand", "…").
+    DemoCommand *add(const QString &id, const char *label, DemoCommand::Handler handler);
     DemoCommand *command(const QString &id) const;
+    // Every command's label in the language of the moment.
+    void retranslate();
 
 Q_SIGNALS:
     // Every command run, for the window's status line.

@@ -31,6 +31,12 @@ QPushButton *DemoExport::cancelButton() const
     return m_cancelButton.data();
 }
 
+void DemoExport::retranslate()
+{
+    if (m_cancelButton)
+        m_cancelButton->setText(tr("Cancel export"));
+}
+
 void DemoExport::cancel()
 {
     m_cancelled = m_running;
@@ -59,8 +65,9 @@ DemoExport::Result DemoExport::run(const QString &directory)
 
     std::unique_ptr<QShortcut> escape;
     if (m_statusBar) {
-        m_cancelButton = new QPushButton(tr("Cancel export"), m_statusBar);
+        m_cancelButton = new QPushButton(m_statusBar);
         m_cancelButton->setObjectName(QStringLiteral("cancelExport"));
+        retranslate();
         connect(m_cancelButton.data(), &QPushButton::clicked, this, &DemoExport::cancel);
         m_statusBar->addPermanentWidget(m_cancelButton);
         escape = std::make_unique<QShortcut>(QKeySequence(Qt::Key_Escape), m_statusBar->window());

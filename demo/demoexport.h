@@ -34,6 +34,8 @@ public:
     bool isRunning() const;
     // The Cancel button while an export runs, else null.
     QPushButton *cancelButton() const;
+    // The Cancel button's words in the language of the moment.
+    void retranslate();
 
 public Q_SLOTS:
     void cancel();

@@ -1,5 +1,6 @@
 #include "demooptions.h"
 
+#include "demolanguage.h"
 #include "samplepresentation.h"
 
 #include <QCommandLineParser>
@@ -32,7 +33,15 @@ int DemoOptions::parse(int argc, char *argv[], DemoOptions *options)
         QStringLiteral("Slide navigator: \"on-demand\" (pages built as they scroll into view, the default) or "
                        "\"fully-loaded\"."),
         QStringLiteral("kind"), QStringLiteral("on-demand"));
-    parser.addOptions({galleryOption, slidesOption, scaleOption, configOption, navigatorOption});
+    QStringList languages;
+    for (const DemoLanguage::Choice &choice : DemoLanguage::choices())
+        languages.append(choice.code);
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("Interface language: %1 (default: the one chosen last, or en). Kept in the settings.")
+            .arg(languages.join(QStringLiteral(", "))),
+        QStringLiteral("code"));
+    parser.addOptions({galleryOption, slidesOption, scaleOption, configOption, navigatorOption, languageOption});
 
     auto fail = [](const QString &reason) {
         std::fprintf(stderr, "quillspan-demo: %s\n", qPrintable(reason));
@@ -56,6 +65,9 @@ int DemoOptions::parse(int argc, char *argv[], DemoOptions *options)
     if (navigator != QLatin1String("on-demand") && navigator != QLatin1String("fully-loaded"))
         return fail(QStringLiteral("--navigator takes \"on-demand\" or \"fully-loaded\", not \"%1\"").arg(navigator));
     options->navigator = navigator == QLatin1String("on-demand") ? DemoNavigatorKind::OnDemand : DemoNavigatorKind::FullyLoaded;
+    options->language = parser.value(languageOption);
+    if (parser.isSet(languageOption) && !DemoLanguage::isKnown(options->language))
+        return fail(QStringLiteral("--language takes %1, not \"%2\"").arg(languages.join(QStringLiteral(", ")), options->language));
     options->config = parser.value(configOption);
     options->gallery = parser.value(galleryOption);
     return -1;

@@ -13,6 +13,8 @@ public:
     double scale = 1.0;
     QString config;
     QString gallery;
+    // A code of DemoLanguage::choices(), or empty for the one kept in the settings.
+    QString language;
     DemoNavigatorKind navigator = DemoNavigatorKind::OnDemand;
 
     // Fills `options` from the program's arguments. Returns -1 when the

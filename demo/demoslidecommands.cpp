@@ -32,10 +32,20 @@ DemoSlideCommands::DemoSlideCommands(DemoDocument *document, DemoCommandRegistry
     , m_selection(std::move(selection))
     , m_history(new QUndoStack(this))
 {
-    m_undo = m_history->createUndoAction(this, tr("Undo"));
+    // Actions of our own rather than the stack's, whose words cannot
+    // change with the language.
+    m_undo = new QAction(this);
     m_undo->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Z));
-    m_redo = m_history->createRedoAction(this, tr("Redo"));
+    m_undo->setEnabled(false);
+    connect(m_undo, &QAction::triggered, m_history, &QUndoStack::undo);
+    connect(m_history, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    m_redo = new QAction(this);
     m_redo->setShortcuts({QKeySequence(Qt::CTRL + Qt::Key_Y), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)});
+    m_redo->setEnabled(false);
+    connect(m_redo, &QAction::triggered, m_history, &QUndoStack::redo);
+    connect(m_history, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(m_history, &QUndoStack::indexChanged, this, &DemoSlideCommands::retranslate);
+    retranslate();
     // The stack has moved by the time these run: the step undone is the next
     // one to redo, the step redone the last one done.
     connect(m_undo, &QAction::triggered, this,
@@ -43,6 +53,14 @@ DemoSlideCommands::DemoSlideCommands(DemoDocument *document, DemoCommandRegistry
     connect(m_redo, &QAction::triggered, this,
             [this] { Q_EMIT status(tr("Redid “%1”").arg(m_history->text(m_history->index() - 1))); });
     registerCommands();
+}
+
+void DemoSlideCommands::retranslate()
+{
+    const QString undo = m_history->undoText();
+    const QString redo = m_history->redoText();
+    m_undo->setText(undo.isEmpty() ? tr("Undo") : tr("Undo “%1”").arg(undo));
+    m_redo->setText(redo.isEmpty() ? tr("Redo") : tr("Redo “%1”").arg(redo));
 }
 
 QUndoStack *DemoSlideCommands::history() const { return m_history; }
@@ -140,18 +158,16 @@ void DemoSlideCommands::moveDropped(const QVector<int> &rows, int destinationRow
 
 void DemoSlideCommands::registerCommands()
 {
-    auto label = [](const char *id) { return QCoreApplication::translate("DemoSlideCommands", id); };
-
-    m_registry->add(QStringLiteral("ID_LM_SLIDER_NEW_PAGE"), label("ID_LM_SLIDER_NEW_PAGE"), [this](const QJsonObject &) {
+    m_registry->add(QStringLiteral("ID_LM_SLIDER_NEW_PAGE"), QT_TRANSLATE_NOOP("DemoCommand", "New page"), [this](const QJsonObject &) {
         // A new page is blank; the sample content belongs to the sample lesson.
         insert({m_document->createSlide()}, insertionRow("ID_LM_SLIDER_NEW_PAGE"), tr("New page"));
     });
-    m_registry->add(QStringLiteral("ID_SLIDE_COPY"), label("ID_SLIDE_COPY"), [this](const QJsonObject &) {
+    m_registry->add(QStringLiteral("ID_SLIDE_COPY"), QT_TRANSLATE_NOOP("DemoCommand", "Copy"), [this](const QJsonObject &) {
         const QVector<int> rows = selectedRows("ID_SLIDE_COPY");
         m_clipboard.put(slidesAt(rows));
         Q_EMIT status(tr("%1 copied.").arg(DemoWords::pages(rows.size())));
     });
-    m_registry->add(QStringLiteral("ID_SLIDE_CUT"), label("ID_SLIDE_CUT"), [this](const QJsonObject &) {
+    m_registry->add(QStringLiteral("ID_SLIDE_CUT"), QT_TRANSLATE_NOOP("DemoCommand", "Cut"), [this](const QJsonObject &) {
         const QVector<int> rows = selectedRows("ID_SLIDE_CUT");
         if (!leavesAPage(rows, tr("A lesson keeps at least one page: copy instead.")))
             return;
@@ -159,7 +175,7 @@ void DemoSlideCommands::registerCommands()
         remove(rows, tr("Cut"));
         Q_EMIT status(tr("%1 cut: Paste puts them back.").arg(DemoWords::pages(rows.size())));
     });
-    m_registry->add(QStringLiteral("ID_SLIDE_PASTE"), label("ID_SLIDE_PASTE"), [this](const QJsonObject &) {
+    m_registry->add(QStringLiteral("ID_SLIDE_PASTE"), QT_TRANSLATE_NOOP("DemoCommand", "Paste"), [this](const QJsonObject &) {
         const QJsonArray records = m_clipboard.pages();
         if (records.isEmpty()) {
             Q_EMIT status(tr("The clipboard holds no pages to paste."));
@@ -172,7 +188,7 @@ void DemoSlideCommands::registerCommands()
         insert(slides, insertionRow("ID_SLIDE_PASTE"), tr("Paste"));
         Q_EMIT status(tr("%1 pasted.").arg(DemoWords::pages(slides.size())));
     });
-    m_registry->add(QStringLiteral("ID_SLIDE_DELETE"), label("ID_SLIDE_DELETE"), [this](const QJsonObject &) {
+    m_registry->add(QStringLiteral("ID_SLIDE_DELETE"), QT_TRANSLATE_NOOP("DemoCommand", "Delete"), [this](const QJsonObject &) {
         const QVector<int> rows = selectedRows("ID_SLIDE_DELETE");
         if (!leavesAPage(rows, tr("A lesson keeps at least one page.")))
             return;
@@ -185,24 +201,29 @@ void DemoSlideCommands::registerCommands()
     const struct
     {
         const char *id;
+        const char *label;
         std::function<int(const QVector<int> &, int)> destination;
     } moves[] = {
-        {"ID_SLIDE_UP", [](const QVector<int> &rows, int) { return rows.first() > 0 ? rows.first() - 1 : -1; }},
-        {"ID_SLIDE_DOWN", [](const QVector<int> &rows, int count) { return rows.last() < count - 1 ? rows.last() + 2 : -1; }},
-        {"ID_SLIDE_TOP", [](const QVector<int> &, int) { return 0; }},
-        {"ID_SLIDE_BOTTOM", [](const QVector<int> &, int count) { return count; }},
+        {"ID_SLIDE_UP", QT_TRANSLATE_NOOP("DemoCommand", "Move up"),
+         [](const QVector<int> &rows, int) { return rows.first() > 0 ? rows.first() - 1 : -1; }},
+        {"ID_SLIDE_DOWN", QT_TRANSLATE_NOOP("DemoCommand", "Move down"),
+         [](const QVector<int> &rows, int count) { return rows.last() < count - 1 ? rows.last() + 2 : -1; }},
+        {"ID_SLIDE_TOP", QT_TRANSLATE_NOOP("DemoCommand", "Move to top"), [](const QVector<int> &, int) { return 0; }},
+        {"ID_SLIDE_BOTTOM", QT_TRANSLATE_NOOP("DemoCommand", "Move to bottom"),
+         [](const QVector<int> &, int count) { return count; }},
     };
     for (const auto &entry : moves) {
         const char *id = entry.id;
         const auto destination = entry.destination;
-        m_registry->add(QString::fromLatin1(id), label(id), [this, id, destination, label](const QJsonObject &) {
+        const char *label = entry.label;
+        m_registry->add(QString::fromLatin1(id), label, [this, id, label, destination](const QJsonObject &) {
             const QVector<int> rows = selectedRows(id);
             if (!rows.isEmpty())
-                move(rows, destination(rows, m_document->getSlideCount()), label(id));
+                move(rows, destination(rows, m_document->getSlideCount()), QCoreApplication::translate("DemoCommand", label));
         });
     }
 
-    m_registry->add(QStringLiteral("ID_SLIDE_EFFECT_TOGGLE"), label("ID_SLIDE_EFFECT_TOGGLE"), [this](const QJsonObject &) {
+    m_registry->add(QStringLiteral("ID_SLIDE_EFFECT_TOGGLE"), QT_TRANSLATE_NOOP("DemoCommand", "Toggle fade transition"), [this](const QJsonObject &) {
         const QVector<int> rows = selectedRows("ID_SLIDE_EFFECT_TOGGLE");
         QStringList effects;
         for (DemoSlide *slide : slidesAt(rows))

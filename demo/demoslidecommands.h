@@ -42,6 +42,8 @@ public:
     void moveDropped(const QVector<int> &rows, int destinationRow);
     // Forgets the edit history, when another lesson is opened.
     void clearHistory();
+    // Undo and Redo, with the step each would take, in the language of the moment.
+    void retranslate();
 
 Q_SIGNALS:
     void status(const QString &text);

@@ -6,6 +6,7 @@
 #include "democontrollers.h"
 #include "demodocument.h"
 #include "demoexport.h"
+#include "demolanguage.h"
 #include "demonavigatorpresentation.h"
 #include "demopopups.h"
 #include "demoslide.h"
@@ -49,8 +50,10 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     , m_builder(new DemoSlideBuilder(document, this))
     , m_status(new QLabel())
     , m_selection(new QLabel())
+    , m_language(new DemoLanguage(this))
 {
-    setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(document->title()));
+    // The widgets take their words when they are built: the language first.
+    m_language->apply(m_config->getValue(QStringLiteral("language")).toString());
 
     auto *central = new QWidget(this);
     m_layout = new QHBoxLayout(central);
@@ -66,9 +69,6 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     m_layout->addWidget(work, 1);
     setCentralWidget(central);
     statusBar()->addWidget(m_status, 1);
-    // Room for the longest description, so the status bar never cuts it
-    // while it catches up with a new text.
-    m_selection->setMinimumWidth(m_selection->fontMetrics().horizontalAdvance(tr("Page %1 of %2").arg(20000).arg(20000)) + 8);
     statusBar()->addPermanentWidget(m_selection);
     m_export = new DemoExport(document, m_bar, statusBar(), this);
 
@@ -96,6 +96,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     buildMenus();
     buildBottomBar();
     setNavigator(navigator);
+    retranslateUi();
 }
 
 DemoWindow::~DemoWindow()
@@ -338,20 +339,19 @@ void DemoWindow::slideBuilt(DemoSlide *slide)
 
 void DemoWindow::registerViewCommands()
 {
-    auto label = [](const char *id) { return QCoreApplication::translate("DemoWindow", id); };
-    m_commands->add(QStringLiteral("ID_SLIDE_PAGE_SCALE"), label("ID_SLIDE_PAGE_SCALE"), [this](const QJsonObject &record) {
+    m_commands->add(QStringLiteral("ID_SLIDE_PAGE_SCALE"), QT_TRANSLATE_NOOP("DemoCommand", "Zoom"), [this](const QJsonObject &record) {
         if (m_popups->closesInstead(QStringLiteral("zoom"), m_zoomMenu))
             return;
         m_zoomMenu->setCurScaleInfo(QStringLiteral("%1%").arg(qRound(m_canvas->zoomPercent())), m_canvas->isFitting());
         m_popups->open(QStringLiteral("zoom"), m_zoomMenu, record);
     });
-    m_commands->add(QStringLiteral("ID_SETTING_SCALE"), label("ID_SETTING_SCALE"), [this](const QJsonObject &record) {
+    m_commands->add(QStringLiteral("ID_SETTING_SCALE"), QT_TRANSLATE_NOOP("DemoCommand", "Page proportion"), [this](const QJsonObject &record) {
         if (m_popups->closesInstead(QStringLiteral("proportion"), m_proportionPicker))
             return;
         m_proportionPicker->setCurScaleInfo(record.value(QStringLiteral("slidescale")).toString());
         m_popups->open(QStringLiteral("proportion"), m_proportionPicker, record);
     });
-    m_commands->add(QStringLiteral("ID_MODE_TEACHING_SELECT_PAGE"), label("ID_MODE_TEACHING_SELECT_PAGE"),
+    m_commands->add(QStringLiteral("ID_MODE_TEACHING_SELECT_PAGE"), QT_TRANSLATE_NOOP("DemoCommand", "Start teaching from…"),
                     [this](const QJsonObject &record) {
                         if (m_popups->closesInstead(QStringLiteral("teaching-start"), m_playMenu))
                             return;
@@ -366,15 +366,15 @@ void DemoWindow::registerViewCommands()
                         menu->init({});
                         m_popups->open(QStringLiteral("teaching-start"), menu, record);
                     });
-    m_commands->add(QStringLiteral("ID_SCENARIO_TEACHING"), label("ID_MODE_TEACHING"), [this](const QJsonObject &params) {
+    m_commands->add(QStringLiteral("ID_SCENARIO_TEACHING"), QT_TRANSLATE_NOOP("DemoCommand", "Teach"), [this](const QJsonObject &params) {
         startTeaching(params.value(QStringLiteral("index")).toInt(m_canvas->currentRow()));
     });
-    m_commands->add(QStringLiteral("ID_SLIDE_TRANSFORMER_ROVE"), label("ID_SLIDE_TRANSFORMER_ROVE"), [this](const QJsonObject &) {
+    m_commands->add(QStringLiteral("ID_SLIDE_TRANSFORMER_ROVE"), QT_TRANSLATE_NOOP("DemoCommand", "Roaming"), [this](const QJsonObject &) {
         m_canvas->controllers()->setRoaming(true);
         m_canvas->setDragMode(QGraphicsView::ScrollHandDrag);
         showStatus(tr("Roaming: drag the page to move around it."));
     });
-    m_commands->add(QStringLiteral("ID_SHOW_ROAMING"), label("ID_SHOW_ROAMING"), [this](const QJsonObject &) {
+    m_commands->add(QStringLiteral("ID_SHOW_ROAMING"), QT_TRANSLATE_NOOP("DemoCommand", "Roaming view"), [this](const QJsonObject &) {
         m_canvas->controllers()->setRoaming(false);
         m_canvas->setDragMode(QGraphicsView::RubberBandDrag);
         showStatus(tr("Roaming off."));
@@ -383,14 +383,15 @@ void DemoWindow::registerViewCommands()
 
 void DemoWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    connect(file->addAction(tr("Open the sample lesson")), &QAction::triggered, this,
-            [this] { openSampleLesson(SamplePresentation::lessonPages); });
-    connect(file->addAction(tr("Open the long sample lesson (%1 pages)").arg(SamplePresentation::longLessonPages)),
-            &QAction::triggered, this, [this] { openSampleLesson(SamplePresentation::longLessonPages); });
-    file->addSeparator();
-    QAction *exportAction = file->addAction(tr("Export pages as images…"));
-    connect(exportAction, &QAction::triggered, this, [this] {
+    // The words come in retranslateUi, in the language of the moment.
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_openLesson = m_fileMenu->addAction(QString());
+    connect(m_openLesson, &QAction::triggered, this, [this] { openSampleLesson(SamplePresentation::lessonPages); });
+    m_openLongLesson = m_fileMenu->addAction(QString());
+    connect(m_openLongLesson, &QAction::triggered, this, [this] { openSampleLesson(SamplePresentation::longLessonPages); });
+    m_fileMenu->addSeparator();
+    m_exportAction = m_fileMenu->addAction(QString());
+    connect(m_exportAction, &QAction::triggered, this, [this] {
         const QString directory = QFileDialog::getExistingDirectory(
             this, tr("Export pages to"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
         if (!directory.isEmpty())
@@ -399,13 +400,13 @@ void DemoWindow::buildMenus()
 
     // Window shortcuts of this window: while teaching, whose window is
     // active, they do nothing.
-    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    m_editMenu = menuBar()->addMenu(QString());
     for (QAction *action : {m_slideCommands->undoAction(), m_slideCommands->redoAction()}) {
-        edit->addAction(action);
+        m_editMenu->addAction(action);
         addAction(action);
     }
 
-    QMenu *pages = menuBar()->addMenu(tr("&Pages"));
+    m_pagesMenu = menuBar()->addMenu(QString());
     const struct
     {
         const char *id;
@@ -426,26 +427,91 @@ void DemoWindow::buildMenus()
     };
     for (const auto &entry : entries) {
         if (!entry.id) {
-            pages->addSeparator();
+            m_pagesMenu->addSeparator();
             continue;
         }
         QAction *action = m_commands->command(QString::fromLatin1(entry.id))->getQAction();
         action->setShortcut(entry.keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        pages->addAction(action);
+        m_pagesMenu->addAction(action);
         addAction(action);
     }
 
-    QMenu *view = menuBar()->addMenu(tr("&View"));
+    m_viewMenu = menuBar()->addMenu(QString());
     m_navigatorChoice = new QActionGroup(this);
-    QAction *onDemand = view->addAction(tr("Navigator for pages built on demand"));
-    QAction *fullyLoaded = view->addAction(tr("Navigator for fully built lessons"));
+    QAction *onDemand = m_viewMenu->addAction(QString());
+    QAction *fullyLoaded = m_viewMenu->addAction(QString());
     for (QAction *a : {onDemand, fullyLoaded}) {
         a->setCheckable(true);
         m_navigatorChoice->addAction(a);
     }
     connect(onDemand, &QAction::triggered, this, [this] { setNavigator(Navigator::OnDemand); });
     connect(fullyLoaded, &QAction::triggered, this, [this] { setNavigator(Navigator::FullyLoaded); });
+
+    // Each language by its own name, so that anyone finds theirs.
+    m_viewMenu->addSeparator();
+    m_languageMenu = m_viewMenu->addMenu(QString());
+    m_languageChoice = new QActionGroup(this);
+    for (const DemoLanguage::Choice &choice : DemoLanguage::choices()) {
+        QAction *action = m_languageMenu->addAction(choice.name);
+        action->setCheckable(true);
+        action->setChecked(choice.code == m_language->current());
+        action->setData(choice.code);
+        m_languageChoice->addAction(action);
+        const QString code = choice.code;
+        connect(action, &QAction::triggered, this, [this, code] { setLanguage(code); });
+    }
+}
+
+void DemoWindow::retranslateUi()
+{
+    if (!m_fileMenu)
+        return;
+    setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(m_document->title()));
+    m_fileMenu->setTitle(tr("&File"));
+    m_openLesson->setText(tr("Open the sample lesson"));
+    m_openLongLesson->setText(tr("Open the long sample lesson (%1 pages)").arg(SamplePresentation::longLessonPages));
+    m_exportAction->setText(tr("Export pages as images…"));
+    m_editMenu->setTitle(tr("&Edit"));
+    m_pagesMenu->setTitle(tr("&Pages"));
+    m_viewMenu->setTitle(tr("&View"));
+    m_navigatorChoice->actions().at(0)->setText(tr("Navigator for pages built on demand"));
+    m_navigatorChoice->actions().at(1)->setText(tr("Navigator for fully built lessons"));
+    m_languageMenu->setTitle(tr("&Language"));
+    m_commands->retranslate();
+    m_slideCommands->retranslate();
+    m_export->retranslate();
+    // Room for the longest description, so the status bar never cuts it
+    // while it catches up with a new text.
+    m_selection->setMinimumWidth(m_selection->fontMetrics().horizontalAdvance(tr("Page %1 of %2").arg(20000).arg(20000)) + 8);
+    describeSelection();
+}
+
+void DemoWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+QSize DemoWindow::preferredSize(double scale, const QSize &available)
+{
+    // The widgets grow with the scale: so must the room they are given, or
+    // the bottom bar cannot hold the progress beside its buttons.
+    return (QSize(1280, 800) * scale).boundedTo(available);
+}
+
+void DemoWindow::setLanguage(const QString &code)
+{
+    m_language->apply(code);
+    m_config->setValue(QStringLiteral("language"), m_language->current());
+    for (QAction *action : m_languageChoice->actions())
+        action->setChecked(action->data().toString() == m_language->current());
+}
+
+QString DemoWindow::language() const
+{
+    return m_language->current();
 }
 
 void DemoWindow::describeSelection()

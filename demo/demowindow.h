@@ -13,6 +13,7 @@ class DemoCommandRegistry;
 class DemoConfigStore;
 class DemoDocument;
 class DemoExport;
+class DemoLanguage;
 class DemoNavigatorPresentation;
 class DemoPopups;
 class DemoSlide;
@@ -25,10 +26,12 @@ class LmBottomStatusBar;
 class LmThumbnailListBase;
 class LmThumbnailPanel;
 class LmThumbnailPanelBase;
+class QAction;
 class QActionGroup;
 class QHBoxLayout;
 class QJsonObject;
 class QLabel;
+class QMenu;
 class TeachingView;
 class WidgetThumbnail;
 
@@ -76,10 +79,21 @@ public:
     void setFrameProportion(const QString &proportion, bool fitContent = false);
     // Replaces the open lesson with the built-in one, `pages` pages long.
     void openSampleLesson(int pages);
+    // The window's size for the interface scale: 1280 × 800 at 1.0, grown or
+    // shrunk with the scale, within `available` (a screen's free area).
+    static QSize preferredSize(double scale, const QSize &available);
+    // Switches the interface to a language of DemoLanguage::choices() while
+    // the window is open, and keeps the choice in the settings.
+    void setLanguage(const QString &code);
+    QString language() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void registerViewCommands();
     void buildMenus();
+    void retranslateUi();
     void buildBottomBar();
     void showStatus(const QString &text);
     void describeSelection();
@@ -105,6 +119,16 @@ private:
     bool m_statusSetByCommand = false;
     QHBoxLayout *m_layout = nullptr;
     QActionGroup *m_navigatorChoice = nullptr;
+    DemoLanguage *m_language;
+    QActionGroup *m_languageChoice = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_pagesMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QAction *m_openLesson = nullptr;
+    QAction *m_openLongLesson = nullptr;
+    QAction *m_exportAction = nullptr;
     Navigator m_kind = Navigator::OnDemand;
     std::unique_ptr<DemoNavigatorPresentation> m_navigatorPresentation;
     QPointer<LmThumbnailPanel> m_onDemand;

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Words the demo's messages share, in English: the demo's translator turns
-// the module's keys into words, but not plural forms of its own sentences.
+// Words the demo's messages share. English needs a form for one page and
+// one for more; the demo's catalogues give each language its own.
 class DemoWords
 {
 public:

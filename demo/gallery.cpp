@@ -10,6 +10,7 @@
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
 #include "lmbottomstatusbar.h"
+#include "lmwidgethelper.h"
 #include "lmthumbnailpanelbase.h"
 #include "pagescalewgt.h"
 #include "samplepresentation.h"
@@ -105,7 +106,7 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
     addStep(QStringLiteral("the canvas at 200 %"), [this] { shoot(m_window, QStringLiteral("12-window-zoom-200")); });
 
     addStep(QStringLiteral("fitting the page again, then the proportion picker"), [this, barButton] {
-        m_window->zoomMenu()->setScaleRate(QObject::tr("ID_PAGE_SELF_ADAPT"));
+        m_window->zoomMenu()->setScaleRate(LmWidgetHelper::keyText(QStringLiteral("ID_PAGE_SELF_ADAPT")));
         barButton("ID_SETTING_SCALE")->click();
         QTimer::singleShot(200, this, [this] {
             shootScreen(QStringLiteral("13-proportion-picker"));
@@ -113,17 +114,27 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         });
     });
 
-    addStep(QStringLiteral("pages in 4 : 3"), [this] { shoot(m_window, QStringLiteral("14-window-4-3")); });
+    // A narrower page asks before content is cut off; the picker's click
+    // waits in that question until this step answers it.
+    addStep(QStringLiteral("a narrower page asks first"), [this] {
+        QTimer::singleShot(400, this, [this] {
+            shootScreen(QStringLiteral("14-confirm-narrower-page"));
+            answerProportionQuestion();
+        });
+    });
+
+    addStep(QStringLiteral("pages in 4 : 3"), [this] {
+        expectProportion(QStringLiteral("4:3"));
+        shoot(m_window, QStringLiteral("14-window-4-3"));
+    });
 
     addStep(QStringLiteral("leaving 4 : 3 asks first"), [this] {
         QTimer::singleShot(400, this, [this] {
             shootScreen(QStringLiteral("15-confirm-proportion"));
-            if (auto *dialog = qobject_cast<PageScaleWgt *>(QApplication::activeModalWidget())) {
-                dialog->changeButton()->click();
-                dialog->getOKBtn()->click();
-            }
+            answerProportionQuestion();
         });
         m_window->proportionPicker()->setPageScaleRate(QStringLiteral("16 : 9"));
+        expectProportion(QStringLiteral("16:9"));
     });
 
     addStep(QStringLiteral("the teaching-start menu"), [this, barButton] {
@@ -216,6 +227,28 @@ void Gallery::save(const QPixmap &picture, const QString &name)
     const QString file = m_directory.filePath(name + QStringLiteral(".png"));
     if (picture.isNull() || !picture.save(file)) {
         qWarning("gallery: could not write %s", qPrintable(file));
+        ++m_failures;
+    }
+}
+
+void Gallery::answerProportionQuestion()
+{
+    auto *dialog = qobject_cast<PageScaleWgt *>(QApplication::activeModalWidget());
+    if (!dialog) {
+        qWarning("gallery: the page proportion's question did not open");
+        ++m_failures;
+        return;
+    }
+    dialog->changeButton()->click();
+    dialog->getOKBtn()->click();
+}
+
+void Gallery::expectProportion(const QString &proportion)
+{
+    // A picture of the wrong proportion would show what it does not say.
+    if (qApp->property("frameProportion").toString() != proportion) {
+        qWarning("gallery: pages are %s, not %s", qPrintable(qApp->property("frameProportion").toString()),
+                 qPrintable(proportion));
         ++m_failures;
     }
 }

@@ -28,6 +28,9 @@ private:
     void shoot(QWidget *widget, const QString &name);
     void shootScreen(const QString &name);
     void save(const QPixmap &picture, const QString &name);
+    // Takes "fit the content" in the page proportion's open question.
+    void answerProportionQuestion();
+    void expectProportion(const QString &proportion);
     // Right-clicks at `at`, photographs the menu that opens, and closes it.
     void showContextMenu(QWidget *viewport, QPoint at, const QString &name);
     // Presses on `from`, drags through Qt's drag loop and lets go on `to`.

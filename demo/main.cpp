@@ -1,13 +1,14 @@
 #include "democonfigstore.h"
 #include "demodocument.h"
 #include "demooptions.h"
-#include "demotranslator.h"
 #include "demowindow.h"
 #include "gallery.h"
 #include "samplepresentation.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QScreen>
 #include <QStandardPaths>
 
 int main(int argc, char *argv[])
@@ -24,10 +25,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("quillspan-demo"));
     QApplication::setOrganizationName(QStringLiteral("Quillspan"));
 
-    DemoTranslator words;
-    if (words.load(QStringLiteral(":/demo/translations/en.json")))
-        QCoreApplication::installTranslator(&words);
-
     // What a real host does before it creates any widget of the module.
     app.setProperty("scalefactor", options.scale);
     const QString appDir = QCoreApplication::applicationDirPath();
@@ -41,7 +38,14 @@ int main(int argc, char *argv[])
                              : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
                                    + QStringLiteral("/settings.json");
     }
+    // Each gallery starts from the defaults, so that it shows the same
+    // views whatever an earlier run left in its folder.
+    if (gallery && options.config.isEmpty())
+        QFile::remove(configFile);
     DemoConfigStore config(configFile);
+    // The window opens in the language chosen last, or the one asked for.
+    if (!options.language.isEmpty())
+        config.setValue(QStringLiteral("language"), options.language);
 
     DemoDocument document;
     // The lesson is laid out on the page proportion chosen last time.
@@ -49,7 +53,7 @@ int main(int argc, char *argv[])
     SamplePresentation::build(&document, options.slides, SamplePresentation::pagesBuiltAtOnce);
 
     DemoWindow window(&document, &config, options.navigator);
-    window.resize(1280, 800);
+    window.resize(DemoWindow::preferredSize(options.scale, QGuiApplication::primaryScreen()->availableGeometry().size()));
 
     if (gallery) {
         Gallery tour(&window, options.gallery);

@@ -19,7 +19,7 @@ TeachingView::TeachingView(DemoDocument *document, int startPage, QWidget *owner
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("teachingView"));
-    setWindowTitle(tr("Teaching"));
+    retranslateUi();
     setFrameShape(QFrame::NoFrame);
     setBackgroundBrush(Qt::black);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -157,6 +157,20 @@ void TeachingView::drawBackground(QPainter *painter, const QRectF &rect)
     painter->fillRect(rect, Qt::black);
     if (scene())
         painter->fillRect(scene()->sceneRect(), Qt::white);
+}
+
+void TeachingView::changeEvent(QEvent *event)
+{
+    QGraphicsView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void TeachingView::retranslateUi()
+{
+    setWindowTitle(tr("Teaching"));
+    // The page count is painted over the page, in the words of the moment.
+    viewport()->update();
 }
 
 void TeachingView::drawForeground(QPainter *painter, const QRectF &rect)

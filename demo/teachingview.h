@@ -35,11 +35,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     QToolButton *addTurnButton(const QString &text, const QString &name);
+    void retranslateUi();
     void fit();
     void placeButtons();
 

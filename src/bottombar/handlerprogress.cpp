@@ -1,6 +1,7 @@
 #include "handlerprogress.h"
 #include "lmwidgethelper.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,18 +18,19 @@ handlerProgress::~handlerProgress() = default;
 
 QString handlerProgress::labelKey(const QString &type)
 {
+    // The keys are translated in the "QObject" context (setOperationType).
     static const QHash<QString, QString> keys{
-        {QStringLiteral("localsave"), QStringLiteral("ID_FILE_SAVING")},
-        {QStringLiteral("save"), QStringLiteral("ID_FILE_SAVING")},
-        {QStringLiteral("localopen"), QStringLiteral("ID_FILE_OPENING")},
-        {QStringLiteral("open"), QStringLiteral("ID_FILE_OPENING")},
-        {QStringLiteral("mediadownload"), QStringLiteral("ID_FILE_DOWNLOADING")},
-        {QStringLiteral("cloudopen"), QStringLiteral("ID_FILE_DOWNLOADING")},
-        {QStringLiteral("cloudsave"), QStringLiteral("ID_FILE_UPLOAD_TO_CLOUD")},
-        {QStringLiteral("mediaupload"), QStringLiteral("ID_LM_FILE_EXPORTING")},
-        {QStringLiteral("meida_export"), QStringLiteral("ID_LM_FILE_EXPORTING")},
-        {QStringLiteral("imageexport"), QStringLiteral("ID_LM_IMAGE_EXPORTING")},
-        {QStringLiteral("fileexport"), QStringLiteral("ID_LM_DOC_EXPORTING")},
+        {QStringLiteral("localsave"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_FILE_SAVING"))},
+        {QStringLiteral("save"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_FILE_SAVING"))},
+        {QStringLiteral("localopen"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_FILE_OPENING"))},
+        {QStringLiteral("open"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_FILE_OPENING"))},
+        {QStringLiteral("mediadownload"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_FILE_DOWNLOADING"))},
+        {QStringLiteral("cloudopen"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_FILE_DOWNLOADING"))},
+        {QStringLiteral("cloudsave"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_FILE_UPLOAD_TO_CLOUD"))},
+        {QStringLiteral("mediaupload"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_LM_FILE_EXPORTING"))},
+        {QStringLiteral("meida_export"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_LM_FILE_EXPORTING"))},
+        {QStringLiteral("imageexport"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_LM_IMAGE_EXPORTING"))},
+        {QStringLiteral("fileexport"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_LM_DOC_EXPORTING"))},
     };
     return keys.value(type);
 }
@@ -96,10 +98,32 @@ void handlerProgress::setOperationType(QString type)
     m_form.gridLayout_2->addWidget(m_form.progressValue, 0, 0);
     m_form.horizontalLayout->addLayout(m_form.gridLayout_2);
 
-    const QString key = labelKey(type);
+    m_type = type;
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void handlerProgress::retranslateUi()
+{
+    if (!m_form.label)
+        return;
+    const QString key = labelKey(m_type);
     m_form.labelText = key.isEmpty() ? QString() : QObject::tr(key.toLatin1().constData());
     m_form.label->setText(m_form.labelText);
-    QMetaObject::connectSlotsByName(this);
+    // The design width, or wider for longer words; the indicator grows by as much.
+    const double s = m_scaleFactor;
+    int label = LmWidgetHelper::scaled(s, 75);
+    if (!LmWidgetHelper::isUntranslatedKey(m_form.labelText))
+        label = qMax(label, m_form.label->fontMetrics().horizontalAdvance(m_form.labelText));
+    m_form.label->setFixedWidth(label);
+    setFixedWidth(LmWidgetHelper::scaled(s, 234) - LmWidgetHelper::scaled(s, 75) + label);
+}
+
+void handlerProgress::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void handlerProgress::setMaximum(int maximum)

@@ -30,8 +30,14 @@ public:
     // bar does not name.
     static QString labelKey(const QString &type);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+
     double m_scaleFactor;
+    QString m_type;
     struct Form
     {
         QHBoxLayout *horizontalLayout = nullptr;

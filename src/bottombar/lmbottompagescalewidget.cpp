@@ -39,18 +39,16 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     const QString family = QApplication::font().family();
-    const QStringList entries{QObject::tr("ID_SETTING_SCALE"), QStringLiteral("16 : 9"), QStringLiteral("4 : 3"),
-                              QStringLiteral("16 : 10")};
+    const QStringList entries{QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_SETTING_SCALE")),
+                              QStringLiteral("16 : 9"), QStringLiteral("4 : 3"), QStringLiteral("16 : 10")};
     QList<QAbstractButton *> column;
     for (int i = 0; i < entries.size(); ++i) {
         auto *button = new QToolButton(this);
         column.append(button);
-        button->setText(entries.at(i));
         button->setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 30));
         button->setObjectName(QStringLiteral("scalebtn"));
         button->setCheckable(false);
         button->setProperty("ID", entries.at(i));
-        m_buttons.insert(entries.at(i), button);
         if (i == 0) {
             button->setStyleSheet(QStringLiteral("QToolButton:disabled{background-color:#f2f2f2;font-size:%1px '%2';"
                                                  " color:#666666;border:1px solid #cfcfcf;}")
@@ -74,6 +72,7 @@ void LmBottomPageScaleWidget::initWidget(QMap<QString, QVariant> params)
         layout->addWidget(button);
     }
     new LmPopupKeyNavigation(this, column);
+    retranslateUi();
 }
 
 void LmBottomPageScaleWidget::setCurScaleInfo(QString proportion)
@@ -110,12 +109,15 @@ bool LmBottomPageScaleWidget::confirmContentChange()
     dialog->setTitleText(QObject::tr("ID_SYSTEM_SETUP_SLIDE_TIP"));
     dialog->setOkBtnText(QObject::tr("ID_SETTING_OKBUTTOM"));
     dialog->setCancelText(QObject::tr("ID_SETTING_CANCELBUTTON"));
-    dialog->getOKBtn()->setStyleSheet(
+    // Both answers in the same words' size, which grows with the interface.
+    const QString answerStyle =
         QStringLiteral("QPushButton{background-color:#ffffff;border-radius:%1px;border:1px solid #cccccc;"
                        "font-size:%2px;color:#333333;}QPushButton:hover{background-color:#ededed;}"
                        "QPushButton:pressed{background:#ededed;}")
             .arg(static_cast<int>(s + s))
-            .arg(LmWidgetHelper::scaled(s, 12)));
+            .arg(LmWidgetHelper::scaled(s, 12));
+    dialog->getOKBtn()->setStyleSheet(answerStyle);
+    dialog->getCancelBtn()->setStyleSheet(answerStyle);
     connect(dialog.get(), &PageScaleWgt::signalClickButton, this, &LmBottomPageScaleWidget::sltSaveModifyButton);
     // Over the window the teacher works in, and whole on its screen.
     QWidget *window = m_owner ? m_owner->window() : nullptr;
@@ -183,6 +185,5 @@ void LmBottomPageScaleWidget::changeEvent(QEvent *event)
 
 void LmBottomPageScaleWidget::retranslateUi()
 {
-    if (auto *title = findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
-        title->setText(QObject::tr("ID_SETTING_SCALE"));
+    m_buttons = LmWidgetHelper::relabelMenuEntries(this, LmWidgetHelper::scaled(m_scaleFactor, 80));
 }

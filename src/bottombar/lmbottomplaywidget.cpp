@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QGuiApplication>
+#include <QJSValue>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -44,6 +46,30 @@ void LmBottomPlayWidget::init(QMap<QString, QVariant> params)
     delete m_quick;
     m_quick = LmWidgetHelper::createQmlPage(this, QStringLiteral("cppPlayObj"), this,
                                             QUrl(QStringLiteral("qrc:/bottomBar/playMenu.qml")));
+    fitToEntries();
+}
+
+void LmBottomPlayWidget::fitToEntries()
+{
+    // The design width, or as wide as the longest entry needs: 20 design
+    // pixels before it, about as many after it, and the frame. The page
+    // takes the widget's size.
+    QVariant entries;
+    if (QQuickItem *root = m_quick->rootObject())
+        QMetaObject::invokeMethod(root, "entries", Q_RETURN_ARG(QVariant, entries));
+    if (entries.userType() == qMetaTypeId<QJSValue>())
+        entries = entries.value<QJSValue>().toVariant();
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(LmWidgetHelper::scaled(m_scaleFactor, 12));
+    const QFontMetrics metrics(font);
+    int width = LmWidgetHelper::scaled(m_scaleFactor, 130);
+    for (const QVariant &entry : entries.toList()) {
+        const QString label = entry.toMap().value(QStringLiteral("label")).toString();
+        if (!LmWidgetHelper::isUntranslatedKey(label))
+            width = qMax(width, metrics.horizontalAdvance(label) + LmWidgetHelper::scaled(m_scaleFactor, 44));
+    }
+    m_pageWidth = width;
+    setFixedSize(m_pageWidth, m_pageHeight);
     m_quick->setFixedSize(m_pageWidth, m_pageHeight);
     // The page takes the keys as soon as the menu shows.
     m_quick->setFocus(Qt::PopupFocusReason);
@@ -101,6 +127,9 @@ bool LmBottomPlayWidget::eventFilter(QObject *watched, QEvent *event)
 void LmBottomPlayWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         Q_EMIT signalLanguageChanged();
+        if (m_quick)
+            fitToEntries();
+    }
 }

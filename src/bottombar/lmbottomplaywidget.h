@@ -44,6 +44,7 @@ protected:
 private:
     // The menu's keys: Escape closes it, the rest go to the page's list.
     bool deliverKey(QKeyEvent *event);
+    void fitToEntries();
 
     QQuickWidget *m_quick = nullptr;
     int m_pageWidth = 0;

@@ -24,28 +24,28 @@ void LmBottomScaleWidget::setILmCanvas(ILmCanvas *canvas)
 
 void LmBottomScaleWidget::init()
 {
-    const double s = LmWidgetHelper::scaleFactor(1.0);
+    m_scaleFactor = LmWidgetHelper::scaleFactor(1.0);
+    const double s = m_scaleFactor;
     setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 240));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
 
-    const QStringList entries{QObject::tr("ID_PAGE_DISPLAY_SCALE"), QStringLiteral("400%"), QStringLiteral("200%"),
-                              QStringLiteral("100%"), QStringLiteral("66%"), QStringLiteral("50%"),
-                              QStringLiteral("33%"), QObject::tr("ID_PAGE_SELF_ADAPT")};
+    const QStringList entries{QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_PAGE_DISPLAY_SCALE")),
+                              QStringLiteral("400%"), QStringLiteral("200%"), QStringLiteral("100%"),
+                              QStringLiteral("66%"), QStringLiteral("50%"), QStringLiteral("33%"),
+                              QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_PAGE_SELF_ADAPT"))};
     QList<QAbstractButton *> column;
     for (int i = 0; i < entries.size(); ++i) {
         auto *button = new QToolButton(this);
         column.append(button);
-        button->setText(entries.at(i));
         button->setFixedSize(LmWidgetHelper::scaled(s, 80), LmWidgetHelper::scaled(s, 30));
         button->setCheckable(true);
         button->setProperty("ID", entries.at(i));
-        m_buttons.insert(entries.at(i), button);
         if (i == 0) {
             button->setStyleSheet(QStringLiteral("QToolButton:disabled{background-color: #f2f2f2;font-size:%1px;"
                                                  "border:1px solid #cfcfcf;border-radius:0px;}")
-                                      .arg(12 * s));
+                                      .arg(LmWidgetHelper::scaled(s, 12)));
             button->setEnabled(false);
         } else {
             button->setStyleSheet(QStringLiteral(
@@ -63,6 +63,7 @@ void LmBottomScaleWidget::init()
         m_layout->addWidget(button);
     }
     new LmPopupKeyNavigation(this, column);
+    retranslateUi();
 }
 
 QToolButton *LmBottomScaleWidget::entry(const QString &text) const
@@ -123,9 +124,5 @@ void LmBottomScaleWidget::changeEvent(QEvent *event)
 
 void LmBottomScaleWidget::retranslateUi()
 {
-    const QList<QToolButton *> buttons = findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
-    if (buttons.size() > 0)
-        buttons.at(0)->setText(QObject::tr("ID_PAGE_DISPLAY_SCALE"));
-    if (buttons.size() > 7)
-        buttons.at(7)->setText(QObject::tr("ID_PAGE_SELF_ADAPT"));
+    m_buttons = LmWidgetHelper::relabelMenuEntries(this, LmWidgetHelper::scaled(m_scaleFactor, 80));
 }

@@ -40,4 +40,5 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QMap<QString, QToolButton *> m_buttons;
     ILmCanvas *m_canvas = nullptr;
+    double m_scaleFactor = 1.0;
 };

@@ -78,7 +78,8 @@ void LmBottomStatusBar::init(QMap<QString, QVariant> params)
     m_mainLayout->setContentsMargins(LmWidgetHelper::scaled(s, 10), 0, 0, 0);
 
     m_pageLabel = new QLabel(this);
-    m_pageLabel->setStyleSheet(QStringLiteral("QLabel{font: %1px; color:#333333;}").arg(12 * s));
+    // Style sheets take whole pixels for a font: "9.6px" would be ignored.
+    m_pageLabel->setStyleSheet(QStringLiteral("QLabel{font: %1px; color:#333333;}").arg(LmWidgetHelper::scaled(s, 12)));
     m_mainLayout->addWidget(m_pageLabel);
     m_mainLayout->addSpacing(static_cast<int>(s + s));
 
@@ -217,8 +218,16 @@ void LmBottomStatusBar::retranslateUi()
     if (m_teachingButton) {
         const QString text = QObject::tr("ID_MODE_TEACHING");
         m_teachingButton->setToolTip(text);
-        m_teachingButton->setText(m_teachingButton->fontMetrics().elidedText(text, Qt::ElideRight,
-                                                                              m_teachingButton->width() / 2));
+        m_teachingButton->setText(text);
+        // The design width, or wider for longer words, with as much room
+        // after them as the padding before the icon.
+        const double s = m_scaleFactor;
+        int width = static_cast<int>(50 * s + height());
+        if (!LmWidgetHelper::isUntranslatedKey(text)) {
+            m_teachingButton->ensurePolished();
+            width = qMax(width, m_teachingButton->sizeHint().width() + static_cast<int>(16 * s));
+        }
+        m_teachingButton->setFixedWidth(width);
     }
 }
 
@@ -322,7 +331,7 @@ void LmBottomStatusBar::updatePageScale(QMap<QString, QVariant> params)
                        "QToolButton:pressed{background-color: #c0bec6; border-radius:1px;}QToolButton::hover{"
                        "background-color:#cfced4}")
             .arg(3 * s)
-            .arg(12 * s)
+            .arg(LmWidgetHelper::scaled(s, 12))
             .arg(padding)
             .arg(padding));
     m_zoomButton->setText(QStringLiteral(" ") + QString::number(cur) + QStringLiteral("%") + QStringLiteral(" "));

@@ -36,7 +36,9 @@ private:
     void retranslateUi();
 
     double m_scaleFactor;
-    QStringList m_keys{QStringLiteral("ID_CONTENT_CHANGE"), QStringLiteral("ID_CONTENT_UNCHANGE")};
+    // Translated in the "QObject" context, like the rest of the bottom bar.
+    QStringList m_keys{QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_CONTENT_CHANGE")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("QObject", "ID_CONTENT_UNCHANGE"))};
     QToolButton *m_change = nullptr;
     QToolButton *m_unchanged = nullptr;
     int m_selected = 1;

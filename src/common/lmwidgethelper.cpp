@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickWidget>
 #include <QStyleOption>
+#include <QToolButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -67,6 +68,41 @@ QString LmWidgetHelper::proportionStoredForm(const QString &text, bool withSixte
     else if (withSixteenTen && stored.contains(QLatin1String("16 : 10")))
         stored.replace(QLatin1String("16 : 10"), QLatin1String("16:10"));
     return stored;
+}
+
+QString LmWidgetHelper::keyText(const QString &text)
+{
+    return text.startsWith(QLatin1String("ID_")) ? QObject::tr(text.toLatin1().constData()) : text;
+}
+
+bool LmWidgetHelper::isUntranslatedKey(const QString &text)
+{
+    return text.startsWith(QLatin1String("ID_"));
+}
+
+QMap<QString, QToolButton *> LmWidgetHelper::relabelMenuEntries(QWidget *menu, int designWidth)
+{
+    QMap<QString, QToolButton *> entries;
+    int width = designWidth;
+    for (QToolButton *button : menu->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        button->setText(keyText(button->property("ID").toString()));
+        entries.insert(button->text(), button);
+        if (isUntranslatedKey(button->text()))
+            continue;
+        // What the entry asks for in its own font, from its style sheet.
+        button->ensurePolished();
+        int needs = button->sizeHint().width();
+        if (button->isEnabled()) {
+            QFont bold = button->font();
+            bold.setBold(true);
+            needs += QFontMetrics(bold).horizontalAdvance(button->text()) - button->fontMetrics().horizontalAdvance(button->text());
+        }
+        width = qMax(width, needs);
+    }
+    for (QToolButton *button : qAsConst(entries))
+        button->setFixedWidth(width);
+    menu->setFixedWidth(width);
+    return entries;
 }
 
 int LmWidgetHelper::zoomPercent(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "quillspan_export.h"
 
+#include <QMap>
 #include <QRect>
 #include <QString>
 #include <QUrl>
@@ -10,6 +11,7 @@ class QAbstractButton;
 class QEvent;
 class QObject;
 class QQuickWidget;
+class QToolButton;
 class QWidget;
 
 // The plumbing every widget of the module shares: the application scale
@@ -35,6 +37,20 @@ public:
     // withSixteenTen false leaves "16 : 10" as it is (the bottom bar's rule).
     static QString proportionStoredForm(const QString &text, bool withSixteenTen = true);
 
+    // The words for a label key ("ID_PAGE_SELF_ADAPT"), translated in the
+    // "QObject" context; any other text ("200%") as it is.
+    static QString keyText(const QString &text);
+    // True for a label key no catalogue has translated. Widgets grow to show
+    // their words whole, but not for keys: without a catalogue they keep
+    // their design sizes rather than stretch for text nobody is meant to read.
+    static bool isUntranslatedKey(const QString &text);
+    // Shows on each tool button directly under `menu` the words for its
+    // "ID" property (keyText) and returns the buttons by the words they
+    // show: the pop-up menus find their entries that way, in any language.
+    // The menu and its entries are `designWidth` wide, or wider when the
+    // longest words need it (isUntranslatedKey), in bold for an entry that
+    // can be chosen: the one in force is bold.
+    static QMap<QString, QToolButton *> relabelMenuEntries(QWidget *menu, int designWidth);
     // The percentage a zoom entry names: "66%" is 66. Text without a percent
     // sign is "fit the page", -1; text with one that is no number, 0.
     static int zoomPercent(const QString &text);
@@ -58,6 +74,9 @@ public:
     // A QQuickWidget child of parent whose root context knows context under
     // contextName before source is loaded, so the page's bindings find it.
     // The page goes blank when context is destroyed before it.
+    // The page's qsTr texts follow the application's language: its engine,
+    // a child of the widget, retranslates on the LanguageChange the widget
+    // passes on to its children.
     static QQuickWidget *createQmlPage(QWidget *parent, const QString &contextName, QObject *context,
                                        const QUrl &source);
 

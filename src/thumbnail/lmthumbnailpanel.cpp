@@ -130,8 +130,10 @@ QString &LmThumbnailPanel::menuStyleCache() const
 void LmThumbnailPanel::retranslateUi()
 {
     LmThumbnailPanelBase::retranslateUi();
-    for (const char *id : {"ID_LM_SLIDER_NEW_PAGE", "ID_SLIDE_COPY", "ID_SLIDE_CUT", "ID_SLIDE_PASTE",
-                           "ID_SLIDE_DELETE", "ID_SLIDE_UP", "ID_SLIDE_TOP", "ID_SLIDE_DOWN", "ID_SLIDE_BOTTOM"}) {
+    // The host's page commands, relabelled in this panel's context.
+    for (const char *id : {QT_TR_NOOP("ID_LM_SLIDER_NEW_PAGE"), QT_TR_NOOP("ID_SLIDE_COPY"), QT_TR_NOOP("ID_SLIDE_CUT"),
+                           QT_TR_NOOP("ID_SLIDE_PASTE"), QT_TR_NOOP("ID_SLIDE_DELETE"), QT_TR_NOOP("ID_SLIDE_UP"),
+                           QT_TR_NOOP("ID_SLIDE_TOP"), QT_TR_NOOP("ID_SLIDE_DOWN"), QT_TR_NOOP("ID_SLIDE_BOTTOM")}) {
         if (QAction *action = commandAction(id))
             action->setText(tr(action->property("ID").toString().toLatin1().constData()));
     }

@@ -40,6 +40,11 @@ const char addButtonStyle[] =
 
 constexpr int postedEventBatch = 32;
 
+// The add-page key, in the context of each concrete panel: the label is
+// translated in the context of the panel at hand (retranslateAddButton).
+[[maybe_unused]] const char *const addPageLabels[] = {QT_TRANSLATE_NOOP("LmThumbnailPanel", "ID_SLIDE_FILE_NEW"),
+                                                      QT_TRANSLATE_NOOP("WidgetThumbnail", "ID_SLIDE_FILE_NEW")};
+
 } // namespace
 
 LmThumbnailPanelBase::LmThumbnailPanelBase(QWidget *parent)
@@ -85,12 +90,6 @@ void LmThumbnailPanelBase::initPanel(LmThumbnailListBase *list)
     const QVariant fontSize = qApp->property("fontSize");
     if (fontSize.isValid())
         m_fontSize = static_cast<int>(fontSize.toDouble());
-    // The button grows with the interface; its words do too.
-    m_addButton->setStyleSheet(QString::fromLatin1(addButtonStyle)
-                                   .arg(LmWidgetHelper::scaled(s, m_fontSize))
-                                   .arg(QStringLiteral("imageDir:/other/ID_PROANDT_ADD_HOVER.png"),
-                                        QStringLiteral("imageDir:/other/ID_PROANDT_ADD.png"))
-                                   .arg(s * 36));
     m_addButton->setCursor(Qt::PointingHandCursor);
 
     auto *topLayout = new QVBoxLayout(topBar);
@@ -355,6 +354,23 @@ void LmThumbnailPanelBase::retranslateAddButton()
 {
     // Translated in the concrete panel's own context.
     const QString text = QCoreApplication::translate(metaObject()->className(), "ID_SLIDE_FILE_NEW");
+    // The button grows with the interface; its words do too. The icon and
+    // the words stand between margins of 36 design pixels, narrower ones
+    // when longer words need the room.
+    auto setMargin = [this](double margin) {
+        m_addButton->setStyleSheet(QString::fromLatin1(addButtonStyle)
+                                       .arg(LmWidgetHelper::scaled(m_scaleFactor, m_fontSize))
+                                       .arg(QStringLiteral("imageDir:/other/ID_PROANDT_ADD_HOVER.png"),
+                                            QStringLiteral("imageDir:/other/ID_PROANDT_ADD.png"))
+                                       .arg(margin));
+    };
+    const double margin = m_scaleFactor * 36;
+    setMargin(margin);
+    m_addButton->setText(text);
+    m_addButton->ensurePolished();
+    const int over = m_addButton->sizeHint().width() - m_addButton->width();
+    if (over > 0 && !LmWidgetHelper::isUntranslatedKey(text))
+        setMargin(qMax(0.0, margin - (over + 1) / 2));
     m_addButton->setText(m_addButton->fontMetrics().elidedText(text, Qt::ElideRight, m_addButton->width() - 2));
     // What the elision cut off, a screen reader still says.
     m_addButton->setAccessibleName(text);

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void escapeCloses();
     void confirmationOpensOverTheWindow_data();
     void confirmationOpensOverTheWindow();
+    void answersReadAlikeAtEveryScale_data();
+    void answersReadAlikeAtEveryScale();
 
 private:
     struct Picker
@@ -217,6 +219,39 @@ void tst_LmBottomPageScaleWidget::confirmationOpensOverTheWindow()
     const QRect centred(dialogAt.topLeft() + p.owner.frameGeometry().center() - dialogAt.center(), dialogAt.size());
     if (screen.contains(centred))
         QVERIFY((dialogAt.center() - p.owner.frameGeometry().center()).manhattanLength() < 10);
+    qApp->setProperty("scalefactor", 1.0);
+}
+
+void tst_LmBottomPageScaleWidget::answersReadAlikeAtEveryScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("0.8") << 0.8;
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+}
+
+void tst_LmBottomPageScaleWidget::answersReadAlikeAtEveryScale()
+{
+    QFETCH(double, scale);
+    Picker p("4:3");
+    qApp->setProperty("scalefactor", scale);
+    LmBottomPageScaleWidget picker(&p.owner);
+    picker.initWidget({});
+    int ok = 0;
+    int cancel = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<PageScaleWgt *>(QApplication::activeModalWidget())) {
+            for (QPushButton *button : {dialog->getOKBtn(), dialog->getCancelBtn()})
+                button->ensurePolished();
+            ok = dialog->getOKBtn()->font().pixelSize();
+            cancel = dialog->getCancelBtn()->font().pixelSize();
+            dialog->getCancelBtn()->click();
+        }
+    });
+    picker.entry("16 : 9")->click();
+    // Twelve design pixels, grown with the interface, for either answer.
+    QCOMPARE(ok, int(12 * scale));
+    QCOMPARE(cancel, ok);
     qApp->setProperty("scalefactor", 1.0);
 }
 

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 class PageContext : public QObject
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void zoomPercent();
     void qmlPageSeesItsContext();
     void qmlPageOutlivesItsContextQuietly();
+    void qmlPageFollowsTheLanguage();
     void styledBackgroundIsPainted();
 };
 
@@ -130,15 +132,57 @@ static QUrl probePage(const QTemporaryDir &dir)
     return QUrl::fromLocalFile(page);
 }
 
+namespace {
+
+// A page written to a file of its own and hosted through the helper, with
+// PageContext as "probe". The page goes before its context does.
+struct HostedPage
+{
+    explicit HostedPage(const QByteArray &qml)
+    {
+        QFile file(dir.path() + "/page.qml");
+        if (file.open(QIODevice::WriteOnly))
+            file.write("import QtQuick 2.0\n" + qml + "\n");
+        file.close();
+        quick = LmWidgetHelper::createQmlPage(&host, "probe", &context, QUrl::fromLocalFile(file.fileName()));
+    }
+    QVariant property(const char *name) const { return quick->rootObject()->property(name); }
+
+    QTemporaryDir dir;
+    PageContext context;
+    QWidget host;
+    QQuickWidget *quick = nullptr;
+};
+
+} // namespace
+
 void tst_LmWidgetHelper::qmlPageSeesItsContext()
 {
-    QTemporaryDir dir;
-    QWidget host;
-    PageContext context;
-    QQuickWidget *quick = LmWidgetHelper::createQmlPage(&host, "probe", &context, probePage(dir));
-    QCOMPARE(quick->parentWidget(), &host);
-    QCOMPARE(quick->status(), QQuickWidget::Ready);
-    QCOMPARE(quick->rootObject()->property("factor").toDouble(), 1.5);
+    HostedPage page("Item { property double factor: probe.getScaleFactor() }");
+    QCOMPARE(page.quick->parentWidget(), &page.host);
+    QCOMPARE(page.quick->status(), QQuickWidget::Ready);
+    QCOMPARE(page.property("factor").toDouble(), 1.5);
+}
+
+void tst_LmWidgetHelper::qmlPageFollowsTheLanguage()
+{
+    HostedPage page("Text { text: qsTr(\"ID_SLIDE_COPY\") }");
+    QCOMPARE(page.property("text").toString(), QStringLiteral("ID_SLIDE_COPY"));
+
+    class Words : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QByteArray(context) == "page" && QByteArray(source) == "ID_SLIDE_COPY" ? QStringLiteral("Copy")
+                                                                                          : QString();
+        }
+    } words;
+    QCoreApplication::installTranslator(&words);
+    QTRY_COMPARE(page.property("text").toString(), QStringLiteral("Copy"));
+    QCoreApplication::removeTranslator(&words);
+    QTRY_COMPARE(page.property("text").toString(), QStringLiteral("ID_SLIDE_COPY"));
 }
 
 // The host may free the context object before the page; the page's bindings

@@ -16,6 +16,7 @@ void tst_ModuleResources::registeredWhileLoaded_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("title logo svg") << QStringLiteral(":/Image/titleimage/svg/logo.svg");
     QTest::newRow("title close png") << QStringLiteral(":/Image/titleimage/svg/close.png");
+    QTest::newRow("Chinese catalogue") << QStringLiteral(":/quillspan/translations/quillspan_zh_CN.qm");
 }
 
 void tst_ModuleResources::registeredWhileLoaded()

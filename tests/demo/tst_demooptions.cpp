@@ -26,6 +26,8 @@ void tst_DemoOptions::answersWithoutADisplay_data()
     QTest::newRow("too few slides") << QStringList{"--slides", "0"} << 2 << "--slides takes";
     QTest::newRow("a scale out of range") << QStringList{"--scale", "9"} << 2 << "--scale takes";
     QTest::newRow("an unknown navigator") << QStringList{"--navigator", "sideways"} << 2 << "--navigator takes";
+    QTest::newRow("languages in the help") << QStringList{"--help"} << 0 << "--language <code>";
+    QTest::newRow("an unknown language") << QStringList{"--language", "fr"} << 2 << "--language takes en, zh_CN, mn";
 }
 
 void tst_DemoOptions::answersWithoutADisplay()

@@ -104,6 +104,8 @@ private Q_SLOTS:
     void switchingNavigatorKeepsThePage();
     void proportionChange_data();
     void proportionChange();
+    void barHoldsTheProgressAtEveryScale_data();
+    void barHoldsTheProgressAtEveryScale();
 };
 
 void tst_DemoWindow::initTestCase()
@@ -500,6 +502,38 @@ void tst_DemoWindow::proportionChange()
                 QVERIFY(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(item->sceneBoundingRect()));
         }
     }
+}
+
+void tst_DemoWindow::barHoldsTheProgressAtEveryScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("language");
+    for (double scale : {0.8, 1.0, 1.5, 2.0}) {
+        for (const char *language : {"en", "mn"})
+            QTest::addRow("%s at %.1f", language, scale) << scale << QString::fromLatin1(language);
+    }
+}
+
+void tst_DemoWindow::barHoldsTheProgressAtEveryScale()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, language);
+    DemoWindowFixture f(SamplePresentation::lessonPages, DemoNavigatorKind::OnDemand, scale);
+    f.window->setLanguage(language);
+    f.window->resize(DemoWindow::preferredSize(scale, QSize(1920, 1080)));
+    QVERIFY(f.show());
+    const QSize before = f.window->size();
+    LmBottomStatusBar *bar = f.window->bottomBar();
+
+    // Uploading has the longest name in Mongolian.
+    bar->showProgressBar(QStringLiteral("cloudsave"));
+
+    // The bar makes room for it among its buttons; the window keeps its size.
+    QVERIFY2(bar->minimumSizeHint().width() <= bar->width(),
+             qPrintable(QStringLiteral("%1 px wanted, %2 given").arg(bar->minimumSizeHint().width()).arg(bar->width())));
+    QCOMPARE(f.window->size(), before);
+    bar->progressEnd();
+    f.window->setLanguage(QStringLiteral("en"));
 }
 
 void tst_DemoWindow::backgroundBuildsThePagesInViewFirst()

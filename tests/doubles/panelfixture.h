@@ -19,18 +19,19 @@ inline QStringList slideCommandIds()
 
 // A navigator panel on a recording command registry and a presentation of
 // `slides` slides (those in `unloaded` still loading), loaded the way the
-// host loads it.
+// host loads it, at the interface scale `scale`.
 template<class Panel>
 struct PanelFixture
 {
     static constexpr bool onDemand = std::is_same<Panel, LmThumbnailPanel>::value;
 
     explicit PanelFixture(int slides, const QString &proportion = QStringLiteral("16:9"),
-                          const QVector<int> &unloaded = {}, const QStringList &commands = slideCommandIds())
+                          const QVector<int> &unloaded = {}, const QStringList &commands = slideCommandIds(),
+                          double scale = 1.0)
         : registry(commands)
         , data(&presentation, true)
     {
-        qApp->setProperty("scalefactor", 1.0);
+        qApp->setProperty("scalefactor", scale);
         presentation.frameProportion = proportion;
         for (int i = 0; i < slides; ++i)
             presentation.insertSlide(i, !unloaded.contains(i));

@@ -5,12 +5,12 @@
 #   BUILD_DIR      the project's build directory, already built
 #   WORK_DIR       scratch directory: the prefix and the consumer's build go there
 #   CONSUMER_DIR   the consumer's sources
-#   LIBDIR, INCLUDEDIR  CMAKE_INSTALL_LIBDIR and _INCLUDEDIR of the build
+#   LIBDIR, INCLUDEDIR, DATADIR  CMAKE_INSTALL_LIBDIR, _INCLUDEDIR and _DATADIR of the build
 #   GENERATOR, CXX_COMPILER, BUILD_TYPE, CXX_FLAGS, LINKER_FLAGS
 #                  as the project was built: a sanitizer build's library needs
 #                  a program built with the same sanitizers
 
-foreach(var BUILD_DIR WORK_DIR CONSUMER_DIR LIBDIR INCLUDEDIR GENERATOR CXX_COMPILER)
+foreach(var BUILD_DIR WORK_DIR CONSUMER_DIR LIBDIR INCLUDEDIR DATADIR GENERATOR CXX_COMPILER)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "installconsumer.cmake: ${var} is not set")
     endif()
@@ -49,7 +49,11 @@ foreach(file
         ${INCLUDEDIR}/quillspan/lmbottomstatusbar.h
         ${INCLUDEDIR}/quillspan/lmwidgethelper.h
         ${INCLUDEDIR}/quillspan/ilmpresentation.h
-        ${INCLUDEDIR}/quillspan/lmprepareprogressbar.h)
+        ${INCLUDEDIR}/quillspan/lmprepareprogressbar.h
+        ${INCLUDEDIR}/quillspan/lmtranslations.h
+        ${DATADIR}/quillspan/translations/quillspan_en.qm
+        ${DATADIR}/quillspan/translations/quillspan_zh_CN.qm
+        ${DATADIR}/quillspan/translations/quillspan_mn.qm)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()

@@ -1,7 +1,8 @@
 // Shows the bottom bar and a host-kit progress bar from an installed
-// Quillspan, prints what it shows and quits.
+// Quillspan, in Chinese, prints what it shows and quits.
 #include "lmbottomstatusbar.h"
 #include "lmprepareprogressbar.h"
+#include "lmtranslations.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     qApp->setProperty("scalefactor", 1.0);
+    // The catalogues travel inside the library.
+    LmTranslations::install(QLocale(QLocale::Chinese, QLocale::China));
 
     LmBottomStatusBar bar;
     bar.resize(800, 40);
@@ -27,7 +30,7 @@ int main(int argc, char *argv[])
         const QString text = bar.pageLabel()->text();
         QTextStream(stdout) << "consumer: bottom bar " << (bar.isVisible() ? "shown" : "hidden") << ", page label \""
                             << text << "\"" << Qt::endl;
-        status = bar.isVisible() && text.endsWith(QLatin1String("2/7")) ? 0 : 1;
+        status = bar.isVisible() && text == QStringLiteral("页码 2/7") ? 0 : 1;
         app.quit();
     });
     app.exec();

@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="mn" sourcelanguage="en">
+<context>
+    <name>LmThumbnailPanel</name>
+    <message>
+        <source>ID_LM_SLIDER_NEW_PAGE</source>
+        <translation>Шинэ хуудас</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_COPY</source>
+        <translation>Хуулах</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_CUT</source>
+        <translation>Хайчлах</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_PASTE</source>
+        <translation>Буулгах</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_DELETE</source>
+        <translation>Устгах</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_UP</source>
+        <translation>Дээш зөөх</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_TOP</source>
+        <translation>Эхэнд зөөх</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_DOWN</source>
+        <translation>Доош зөөх</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_BOTTOM</source>
+        <translation>Төгсгөлд зөөх</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_FILE_NEW</source>
+        <translation>Шинэ хуудас</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID_FILE_SAVING</source>
+        <translation>Хадгалж байна…</translation>
+    </message>
+    <message>
+        <source>ID_FILE_OPENING</source>
+        <translation>Нээж байна…</translation>
+    </message>
+    <message>
+        <source>ID_FILE_DOWNLOADING</source>
+        <translation>Татаж байна…</translation>
+    </message>
+    <message>
+        <source>ID_FILE_UPLOAD_TO_CLOUD</source>
+        <translation>Байршуулж байна…</translation>
+    </message>
+    <message>
+        <source>ID_LM_FILE_EXPORTING</source>
+        <translation>Экспортлож байна…</translation>
+    </message>
+    <message>
+        <source>ID_LM_IMAGE_EXPORTING</source>
+        <translation>Экспортлож байна…</translation>
+    </message>
+    <message>
+        <source>ID_LM_DOC_EXPORTING</source>
+        <translation>Экспортлож байна…</translation>
+    </message>
+    <message>
+        <source>ID_SETTING_SCALE</source>
+        <translation>Харьцаа</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_SETUP_SLIDE_TIP</source>
+        <translation>Хуудасны харьцааг өөрчлөх</translation>
+    </message>
+    <message>
+        <source>ID_SETTING_OKBUTTOM</source>
+        <translation>За</translation>
+    </message>
+    <message>
+        <source>ID_SETTING_CANCELBUTTON</source>
+        <translation>Болих</translation>
+    </message>
+    <message>
+        <source>ID_PAGE_DISPLAY_SCALE</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>ID_PAGE_SELF_ADAPT</source>
+        <translation>Хуудсанд тааруулах</translation>
+    </message>
+    <message>
+        <source>ID_BOTTOM_PAGE_NUMBER</source>
+        <translation>Хуудас</translation>
+    </message>
+    <message>
+        <source>ID_MODE_TEACHING</source>
+        <translation>Хичээл заах</translation>
+    </message>
+    <message>
+        <source>ID_CONTENT_CHANGE</source>
+        <translation>Агуулгыг шинэ хуудсанд тааруулах</translation>
+    </message>
+    <message>
+        <source>ID_CONTENT_UNCHANGE</source>
+        <translation>Агуулгыг хэвээр үлдээх</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetThumbnail</name>
+    <message>
+        <source>ID_SLIDE_FILE_NEW</source>
+        <translation>Шинэ хуудас</translation>
+    </message>
+</context>
+<context>
+    <name>playMenu</name>
+    <message>
+        <source>ID_MODE_TEACHING_FIRST_PAGE</source>
+        <translation>Эхний хуудаснаас</translation>
+    </message>
+    <message>
+        <source>ID_MODE_TEACHING_CURRENT_PAGE</source>
+        <translation>Энэ хуудаснаас</translation>
+    </message>
+</context>
+</TS>
