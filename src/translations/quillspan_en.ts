@@ -114,6 +114,22 @@
         <source>ID_CONTENT_UNCHANGE</source>
         <translation>Keep the content as it is</translation>
     </message>
+    <message>
+        <source>ID_SLIDE_PAGE_SCALE</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_TRANSFORMER_ROVE</source>
+        <translation>Roam the page</translation>
+    </message>
+    <message>
+        <source>ID_MODE_TEACHING_SELECT_PAGE</source>
+        <translation>Choose the page to start from</translation>
+    </message>
+    <message>
+        <source>ID_CLOSED_TITLEBAR</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>WidgetThumbnail</name>

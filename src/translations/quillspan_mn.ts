@@ -114,6 +114,22 @@
         <source>ID_CONTENT_UNCHANGE</source>
         <translation>Агуулгыг хэвээр үлдээх</translation>
     </message>
+    <message>
+        <source>ID_SLIDE_PAGE_SCALE</source>
+        <translation>Томруулах</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_TRANSFORMER_ROVE</source>
+        <translation>Хуудсаар чөлөөтэй явах</translation>
+    </message>
+    <message>
+        <source>ID_MODE_TEACHING_SELECT_PAGE</source>
+        <translation>Эхлэх хуудсаа сонгох</translation>
+    </message>
+    <message>
+        <source>ID_CLOSED_TITLEBAR</source>
+        <translation>Хаах</translation>
+    </message>
 </context>
 <context>
     <name>WidgetThumbnail</name>

@@ -114,6 +114,22 @@
         <source>ID_CONTENT_UNCHANGE</source>
         <translation>保持内容不变</translation>
     </message>
+    <message>
+        <source>ID_SLIDE_PAGE_SCALE</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_TRANSFORMER_ROVE</source>
+        <translation>漫游</translation>
+    </message>
+    <message>
+        <source>ID_MODE_TEACHING_SELECT_PAGE</source>
+        <translation>选择开始页</translation>
+    </message>
+    <message>
+        <source>ID_CLOSED_TITLEBAR</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>WidgetThumbnail</name>

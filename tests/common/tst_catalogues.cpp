@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <functional>
+#include "qmlwarningguard.h"
 
 // Every text the module translates, in the code and in its QML pages, has a
 // finished translation in each of the module's catalogues; and so has every
@@ -197,6 +198,7 @@ class tst_Catalogues : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void theScanFindsEveryKindOfUse_data();
     void theScanFindsEveryKindOfUse();
     void everyUseIsTranslated_data();

@@ -1,6 +1,7 @@
 #include "handlerprogress.h"
 #include "lmtranslations.h"
 #include "modulewidgets.h"
+#include "qmlwarningguard.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -13,6 +14,7 @@ class tst_LmTranslations : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void availableLanguages();
     void install_data();
     void install();

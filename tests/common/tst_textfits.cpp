@@ -2,6 +2,7 @@
 #include "lmtranslations.h"
 #include "modulewidgets.h"
 #include "pagescalewgt.h"
+#include "qmlwarningguard.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -55,6 +56,7 @@ class tst_TextFits : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void cleanup();
     void everyTextIsWhole_data();
     void everyTextIsWhole();

@@ -2,6 +2,7 @@
 #include "demowindowfixture.h"
 #include "lmbottompagescalewidget.h"
 #include "lmbottomscalewidget.h"
+#include "qmlwarningguard.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,6 +50,7 @@ class tst_DemoLanguage : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QmlWarningGuard::install(); }
     void englishShowsWordsNotKeys_data();
     void englishShowsWordsNotKeys();
     void switchesLive_data();

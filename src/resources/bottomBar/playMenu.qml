@@ -27,6 +27,16 @@ Rectangle {
         root.labels = root.translatedLabels()
     }
 
+    // Every entry with its mode and its words, for the pop-up to size itself.
+    function entries() {
+        var result = []
+        for (var i = 0; i < list.count; ++i) {
+            var mode = root.modes[i]
+            result.push({ "mode": mode, "label": root.labels[mode] })
+        }
+        return result
+    }
+
     function moveKey(step) {
         var count = list.count
         root.keyIndex = root.keyIndex < 0 ? (step > 0 ? 0 : count - 1) : (root.keyIndex + step + count) % count
