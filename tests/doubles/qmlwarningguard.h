@@ -12,7 +12,9 @@ class QMessageLogContext;
 //
 // QtTest puts its own message handler in place when a run starts, over any
 // installed before, so every test calls install() in initTestCase(). A test
-// binary made by quillspan_add_test that never does ends as failed.
+// binary made by quillspan_add_test that never does ends as failed. The
+// guard sees a message before QtTest does: QTest::ignoreMessage() does not
+// excuse a QML warning.
 class QmlWarningGuard
 {
 public:
