@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -123,9 +122,9 @@ bool LmBottomPageScaleWidget::confirmContentChange()
     QWidget *window = m_owner ? m_owner->window() : nullptr;
     const QRect over = window ? window->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
     QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
-    dialog->move(LmWidgetHelper::keptOnScreen(QRect(QPoint(), dialog->size()).translated(over.center() - QRect(QPoint(), dialog->size()).center()),
-                                              screen ? screen->availableGeometry() : over)
-                     .topLeft());
+    QRect place(QPoint(), dialog->size());
+    place.moveCenter(over.center());
+    dialog->move(LmWidgetHelper::keptOnScreen(place, screen ? screen->availableGeometry() : over).topLeft());
     return dialog->exec() != 0;
 }
 
@@ -156,15 +155,6 @@ bool LmBottomPageScaleWidget::isNarrower(const QString &proportion, const QStrin
         return height > 0 ? parts.at(0).toDouble() / height : 16.0 / 9.0;
     };
     return ratio(proportion) < ratio(than) - 1e-6;
-}
-
-void LmBottomPageScaleWidget::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool LmBottomPageScaleWidget::eventFilter(QObject *watched, QEvent *event)

@@ -5,7 +5,6 @@
 #include "lmwidgethelper.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -95,15 +94,6 @@ void LmBottomScaleWidget::btnPanelClicked(bool bChecked)
     Q_UNUSED(bChecked)
     if (auto *button = qobject_cast<QToolButton *>(sender()))
         setScaleRate(button->property("ID").toString());
-}
-
-void LmBottomScaleWidget::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool LmBottomScaleWidget::eventFilter(QObject *watched, QEvent *event)

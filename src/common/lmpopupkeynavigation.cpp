@@ -77,6 +77,9 @@ bool LmPopupKeyNavigation::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_Right:
         target = neighbour(1);
         break;
+    case Qt::Key_Escape:
+        m_popup->hide();
+        return true;
     case Qt::Key_Home:
         target = choosable().value(0);
         break;

@@ -11,9 +11,9 @@ class QWidget;
 // arrow keys move between its enabled entries (round from one end to the
 // other), Home and End go to the first and the last, Enter and Space choose
 // the entry that has the focus. When the pop-up shows, the entry in force
-// (the checked one) takes the focus, or else the first. Escape stays the
-// pop-up's own business. A child of the pop-up; it watches the pop-up and
-// its entries.
+// (the checked one) takes the focus, or else the first; Escape hides the
+// pop-up, as a click elsewhere does. A child of the pop-up; it watches the
+// pop-up and its entries.
 class LmPopupKeyNavigation : public QObject
 {
     Q_OBJECT
