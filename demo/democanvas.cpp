@@ -1,5 +1,7 @@
 #include "democanvas.h"
 
+#include "democanvastool.h"
+
 #include "democontrollers.h"
 #include "demodocument.h"
 #include "demoslide.h"
@@ -143,4 +145,47 @@ void DemoCanvas::applyZoom()
     setTransform(QTransform::fromScale(s, s));
     centerOn(page.center());
     Q_EMIT zoomChanged(zoomPercent());
+}
+
+void DemoCanvas::setTool(DemoCanvasTool *tool)
+{
+    if (tool == m_tool)
+        return;
+    if (m_tool)
+        m_tool->deactivate(this);
+    m_tool = tool;
+    // A tool draws; only selecting needs the rubber band.
+    setDragMode(m_tool ? QGraphicsView::NoDrag : QGraphicsView::RubberBandDrag);
+    if (m_tool) {
+        viewport()->setCursor(m_tool->cursor());
+        m_tool->activate(this);
+    } else {
+        viewport()->unsetCursor();
+    }
+}
+
+DemoCanvasTool *DemoCanvas::tool() const
+{
+    return m_tool;
+}
+
+void DemoCanvas::mousePressEvent(QMouseEvent *event)
+{
+    if (m_tool && m_slide && m_tool->mousePress(this, event))
+        return;
+    QGraphicsView::mousePressEvent(event);
+}
+
+void DemoCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_tool && m_slide && m_tool->mouseMove(this, event))
+        return;
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void DemoCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_tool && m_slide && m_tool->mouseRelease(this, event))
+        return;
+    QGraphicsView::mouseReleaseEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QPointer>
 
+class DemoCanvasTool;
 class DemoControllerManager;
 class DemoDocument;
 class DemoSlide;
@@ -32,6 +33,11 @@ public:
     bool isFitting() const;
     DemoControllerManager *controllers() const;
 
+    // The tool the pointer works with on the page; null to select and move.
+    // The canvas does not own it.
+    void setTool(DemoCanvasTool *tool);
+    DemoCanvasTool *tool() const;
+
     // Covers what lies outside the page: shapes past its edge (a page made
     // narrower by a proportion change) belong to no page.
     // True for the viewport of a canvas, the one surface where items show
@@ -48,6 +54,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void applyZoom();
@@ -56,4 +65,5 @@ private:
     DemoControllerManager *m_controllers;
     QPointer<DemoSlide> m_slide;
     float m_scale = -0.01f;
+    DemoCanvasTool *m_tool = nullptr;
 };

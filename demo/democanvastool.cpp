@@ -1,0 +1,3 @@
+#include "democanvastool.h"
+
+DemoCanvasTool::~DemoCanvasTool() = default;
