@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>ID_SOFTWARE_EXISTING</source>
-        <translation>The updater is already running.</translation>
+        <translation>Updater already running</translation>
     </message>
     <message>
         <source>ID_NETWORK_CONNECT_ERROR_MESS</source>

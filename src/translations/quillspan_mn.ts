@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>ID_SOFTWARE_EXISTING</source>
-        <translation>Шинэчлэгч аль хэдийн ажиллаж байна.</translation>
+        <translation>Шинэчлэгч ажиллаж байна</translation>
     </message>
     <message>
         <source>ID_NETWORK_CONNECT_ERROR_MESS</source>

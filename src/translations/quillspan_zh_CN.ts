@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>ID_SOFTWARE_EXISTING</source>
-        <translation>更新程序已在运行。</translation>
+        <translation>更新程序已在运行</translation>
     </message>
     <message>
         <source>ID_NETWORK_CONNECT_ERROR_MESS</source>
