@@ -42,13 +42,8 @@ MainMenuHelps::MainMenuHelps(double scaleFactor, QWidget *parent)
     LmWidgetHelper::registerHostMetaTypes();
 }
 
-MainMenuHelps::~MainMenuHelps()
-{
-    // The toast is a window of its own; it does not outlive the box that
-    // showed it unnoticed, but it may still be on screen for its last second.
-    if (m_messageBox)
-        m_messageBox->close();
-}
+// A toast still showing stays its two seconds, then deletes itself.
+MainMenuHelps::~MainMenuHelps() = default;
 
 void MainMenuHelps::setActionManager(ILmActionsManager *manager)
 {

@@ -3,6 +3,7 @@
 #include "lmcheckupdatethread.h"
 #include "lmmessagebox.h"
 #include "lmprocessprobe.h"
+#include "lmtranslations.h"
 #include "mainmenuhelps.h"
 #include "qmlwarningguard.h"
 #include "recordingactionsmanager.h"
@@ -92,6 +93,8 @@ private slots:
     void resultDuringTheWaitDeletesTheBox();
     void withoutServiceOrSettings();
     void closeButton();
+    void followsTheLanguage_data();
+    void followsTheLanguage();
     void workerOnItsOwnThread();
 
 private:
@@ -350,9 +353,11 @@ void tst_MainMenuHelps::checkResult()
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first()->findChild<QLabel *>(QStringLiteral("myMid"))->text(), MainMenuHelps::tr("ID_SOFTWARE_EXISTING"));
         QVERIFY(toasts.first()->testAttribute(Qt::WA_DeleteOnClose));
-        QPointer<LmMessageBox> gone(toasts.first());
-        toasts.first()->close();
-        QTRY_VERIFY(gone.isNull());
+        // The toast outlives a box that closes meanwhile, then goes by itself.
+        QPointer<LmMessageBox> toast(toasts.first());
+        delete about.box.data();
+        QVERIFY(toast && toast->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), LmMessageBox::lifetime + 2000);
         return;
     }
     QCOMPARE(toasts.size(), 0);
@@ -467,6 +472,32 @@ void tst_MainMenuHelps::closeButton()
     QTest::mouseClick(about.button("closeButton"), Qt::LeftButton);
     QVERIFY(!about.box->isVisible());
     QVERIFY(!about.updating());
+}
+
+void tst_MainMenuHelps::followsTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("关于") << QString::fromUtf8("立即更新");
+    QTest::newRow("Mongolian") << "mn" << QString::fromUtf8("Тухай") << QString::fromUtf8("Шинэчлэх");
+    QTest::newRow("English") << "en" << "About" << "Update now";
+}
+
+void tst_MainMenuHelps::followsTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    QFETCH(QString, button);
+    AboutBox about;
+    about.box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.box));
+    QVERIFY(LmTranslations::install(QLocale(locale)));
+    // The change reaches the widgets as a posted event.
+    QTRY_COMPARE(about.label("titleLabel")->text(), title);
+    QCOMPARE(about.button("updateButton")->text(), button);
+    QVERIFY(LmTranslations::install(QLocale(QStringLiteral("en"))));
+    QTRY_COMPARE(about.button("updateButton")->text(), QStringLiteral("Update now"));
 }
 
 void tst_MainMenuHelps::workerOnItsOwnThread()
