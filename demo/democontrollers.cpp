@@ -10,7 +10,8 @@ ILmController *DemoControllerManager::getActiveController() { return this; }
 ILmServiceProvider *DemoControllerManager::getServiceProvider() { return this; }
 void DemoControllerManager::setEditing(const bool &editing) { m_editing = editing; }
 bool DemoControllerManager::isEditing() { return m_editing; }
-ILmSoftWareUpdate *DemoControllerManager::getSoftWareUpdate() { return nullptr; }
+ILmSoftWareUpdate *DemoControllerManager::getSoftWareUpdate() { return m_update; }
+void DemoControllerManager::setSoftWareUpdate(ILmSoftWareUpdate *update) { m_update = update; }
 bool DemoControllerManager::isRoaming() const { return m_current == &m_rover; }
 
 void DemoControllerManager::setRoaming(bool roaming)

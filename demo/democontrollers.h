@@ -32,6 +32,7 @@ public:
     void setEditing(const bool &editing) override;
     bool isEditing() override;
     ILmSoftWareUpdate *getSoftWareUpdate() override;
+    void setSoftWareUpdate(ILmSoftWareUpdate *update);
 
     bool isRoaming() const;
     void setRoaming(bool roaming);
@@ -44,4 +45,5 @@ private:
     DemoModule m_rover{QStringLiteral("ID_MODULE_ROVER"), QStringLiteral("ID_SLIDE_TRANSFORMER_ROVE")};
     ILmModule *m_current = &m_select;
     bool m_editing = false;
+    ILmSoftWareUpdate *m_update = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "demowindow.h"
 
+#include "demoabout.h"
 #include "democanvas.h"
 #include "democommandregistry.h"
 #include "democonfigstore.h"
@@ -93,7 +94,10 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     qApp->setProperty("frameProportion", m_document->getFrameProportion());
 
     registerViewCommands();
+    m_about = new DemoAbout(m_commands, m_config, m_canvas->controllers(), [this] { return language(); }, this);
+    connect(m_about, &DemoAbout::status, this, &DemoWindow::showStatus);
     buildMenus();
+    m_about->addMenu(menuBar());
     buildBottomBar();
     setNavigator(navigator);
     retranslateUi();
@@ -101,6 +105,8 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
 
 DemoWindow::~DemoWindow()
 {
+    // Before the commands and tools it uses.
+    delete m_about;
     // The panels still use the navigator's view of the lesson while they go.
     delete m_onDemand;
     delete m_fullyLoaded;
@@ -109,6 +115,7 @@ DemoWindow::~DemoWindow()
 DemoWindow::Navigator DemoWindow::navigatorKind() const { return m_kind; }
 DemoNavigatorPresentation *DemoWindow::navigatorPresentation() const { return m_navigatorPresentation.get(); }
 DemoCanvas *DemoWindow::canvas() const { return m_canvas; }
+DemoAbout *DemoWindow::about() const { return m_about; }
 DemoDocument *DemoWindow::document() const { return m_document; }
 DemoCommandRegistry *DemoWindow::commands() const { return m_commands; }
 DemoSlideCommands *DemoWindow::slideCommands() const { return m_slideCommands; }
@@ -479,6 +486,7 @@ void DemoWindow::retranslateUi()
     m_navigatorChoice->actions().at(1)->setText(tr("Navigator for fully built lessons"));
     m_languageMenu->setTitle(tr("&Language"));
     m_commands->retranslate();
+    m_about->retranslate();
     m_slideCommands->retranslate();
     m_export->retranslate();
     // Room for the longest description, so the status bar never cuts it

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class DemoAbout;
 class DemoCanvas;
 class DemoCommandRegistry;
 class DemoConfigStore;
@@ -56,6 +57,8 @@ public:
     LmThumbnailListBase *navigator() const;
     DemoNavigatorPresentation *navigatorPresentation() const;
     DemoCanvas *canvas() const;
+    // Help → About, the update service and the updater hand-over.
+    DemoAbout *about() const;
     DemoDocument *document() const;
     DemoCommandRegistry *commands() const;
     DemoSlideCommands *slideCommands() const;
@@ -138,4 +141,5 @@ private:
     LmBottomPageScaleWidget *m_proportionPicker = nullptr;
     QPointer<LmBottomPlayWidget> m_playMenu;
     QPointer<TeachingView> m_teaching;
+    DemoAbout *m_about = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include "demoabout.h"
 #include "democanvas.h"
 #include "democommandregistry.h"
 #include "demodocument.h"
@@ -194,6 +195,9 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         QTimer::singleShot(DemoSlideBuilder::buildDelay + 200, this,
                            [this] { shoot(m_window, QStringLiteral("20-window-long-lesson")); });
     });
+
+    DemoAbout::addGallerySteps(m_window, [this](const QString &what, std::function<void()> step) { addStep(what, std::move(step)); },
+                               [this](QWidget *widget, const QString &name) { shoot(widget, name); });
 }
 
 void Gallery::addStep(const QString &what, std::function<void()> step)

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="mn" sourcelanguage="en">
 <context>
+    <name>DemoAbout</name>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>%1 хувилбар гарсан байна.</translation>
+    </message>
+    <message>
+        <source>Quillspan is up to date.</source>
+        <translation>Quillspan хамгийн сүүлийн хувилбартай байна.</translation>
+    </message>
+    <message>
+        <source>No update information: %1</source>
+        <translation>Шинэчлэлийн мэдээлэл алга: %1</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Шинэчлэл шалгаж байна…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Шинэчлэл</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Тусламж</translation>
+    </message>
+</context>
+<context>
     <name>DemoCommand</name>
     <message>
         <source>New page</source>
@@ -67,6 +94,18 @@
         <source>Roaming view</source>
         <translation>Гүйлгэх харагдац</translation>
     </message>
+    <message>
+        <source>About Quillspan</source>
+        <translation>Quillspan-ийн тухай</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Шинэчлэл шалгах</translation>
+    </message>
+    <message>
+        <source>Show an error</source>
+        <translation>Алдаа харуулах</translation>
+    </message>
 </context>
 <context>
     <name>DemoExport</name>
@@ -97,6 +136,37 @@
     <message>
         <source>%1 left the lesson during the export and were skipped.</source>
         <translation>Экспортын явцад %1 хичээлээс хасагдсан тул алгасав.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoPackageDownload</name>
+    <message>
+        <source>The update names no valid SHA-256 checksum; nothing was downloaded.</source>
+        <translation>Шинэчлэлд хүчинтэй SHA-256 хяналтын нийлбэр алга; юу ч татсангүй.</translation>
+    </message>
+    <message>
+        <source>The package address “%1” is not a safe one; nothing was downloaded.</source>
+        <translation>Багцын хаяг “%1” аюулгүй биш; юу ч татсангүй.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>%1 хавтсыг үүсгэж чадсангүй.</translation>
+    </message>
+    <message>
+        <source>Cannot write the download: %1</source>
+        <translation>Татсан өгөгдлийг бичиж чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>The package could not be downloaded: %1</source>
+        <translation>Багцыг татаж чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded package does not match its SHA-256 checksum; it was refused and not staged.</source>
+        <translation>Татсан багц SHA-256 хяналтын нийлбэртэйгээ таарахгүй байна; татгалзаж, суулгахаар бэлтгэсэнгүй.</translation>
+    </message>
+    <message>
+        <source>Cannot stage the package as %1.</source>
+        <translation>Багцыг %1 болгон бэлтгэж чадсангүй.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +257,99 @@
     <message>
         <source>Toggle fade transition</source>
         <translation>Бүдгэрэх шилжилтийг асаах/унтраах</translation>
+    </message>
+</context>
+<context>
+    <name>DemoTransfer</name>
+    <message>
+        <source>No answer in time.</source>
+        <translation>Хугацаандаа хариу ирсэнгүй.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a safe address: use https, or http on this machine only.</source>
+        <translation>“%1” аюулгүй хаяг биш: https ашиглана уу, http зөвхөн энэ компьютер дээр.</translation>
+    </message>
+    <message>
+        <source>Refused to follow a redirect to “%1”.</source>
+        <translation>“%1” руу чиглүүлэхээс татгалзлаа.</translation>
+    </message>
+    <message>
+        <source>The answer is larger than %1 bytes.</source>
+        <translation>Хариу %1 байтаас их байна.</translation>
+    </message>
+    <message>
+        <source>Could not write the download: %1</source>
+        <translation>Татсан өгөгдлийг бичиж чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1.</source>
+        <translation>Сервер %1 гэж хариулав.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoUpdateService</name>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>Шинэчлэлийн мэдээллийг уншиж чадсангүй.</translation>
+    </message>
+    <message>
+        <source>Could not hand the update to the updater: %1</source>
+        <translation>Шинэчлэлийг шинэчлэгчид өгч чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>The updater could not be started.</source>
+        <translation>Шинэчлэгчийг эхлүүлж чадсангүй.</translation>
+    </message>
+    <message>
+        <source>The updater has started.</source>
+        <translation>Шинэчлэгч эхэллээ.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoUpdaterWindow</name>
+    <message>
+        <source>Checksum verified. The package is staged as %1 and will be installed when Quillspan starts next.</source>
+        <translation>Хяналтын нийлбэр зөв. Багцыг %1 болгон бэлтгэлээ; Quillspan дараа эхлэхэд суулгана.</translation>
+    </message>
+    <message>
+        <source>Cannot read the update details: %1</source>
+        <translation>Шинэчлэлийн дэлгэрэнгүйг уншиж чадсангүй: %1</translation>
+    </message>
+    <message>
+        <source>The update details are not readable.</source>
+        <translation>Шинэчлэлийн дэлгэрэнгүй уншигдахгүй байна.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Татаж байна…</translation>
+    </message>
+    <message>
+        <source>Quillspan updater</source>
+        <translation>Quillspan шинэчлэгч</translation>
+    </message>
+    <message>
+        <source>Quillspan %1 is available (installed: %2).</source>
+        <translation>Quillspan %1 гарсан байна (суулгасан: %2).</translation>
+    </message>
+    <message>
+        <source>Quillspan %1 is up to date.</source>
+        <translation>Quillspan %1 хамгийн сүүлийн хувилбар байна.</translation>
+    </message>
+    <message>
+        <source>The update names no package.</source>
+        <translation>Шинэчлэлд багц заагаагүй байна.</translation>
+    </message>
+    <message>
+        <source>Package: %1 (%2), SHA-256 %3</source>
+        <translation>Багц: %1 (%2), SHA-256 %3</translation>
+    </message>
+    <message>
+        <source>Download and stage</source>
+        <translation>Татаж бэлтгэх</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Хаах</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>DemoAbout</name>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>版本 %1 可用。</translation>
+    </message>
+    <message>
+        <source>Quillspan is up to date.</source>
+        <translation>Quillspan 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>No update information: %1</source>
+        <translation>没有更新信息：%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+</context>
+<context>
     <name>DemoCommand</name>
     <message>
         <source>New page</source>
@@ -67,6 +94,18 @@
         <source>Roaming view</source>
         <translation>漫游视图</translation>
     </message>
+    <message>
+        <source>About Quillspan</source>
+        <translation>关于 Quillspan</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Show an error</source>
+        <translation>显示错误</translation>
+    </message>
 </context>
 <context>
     <name>DemoExport</name>
@@ -97,6 +136,37 @@
     <message>
         <source>%1 left the lesson during the export and were skipped.</source>
         <translation>%1在导出期间被移出课件，已跳过。</translation>
+    </message>
+</context>
+<context>
+    <name>DemoPackageDownload</name>
+    <message>
+        <source>The update names no valid SHA-256 checksum; nothing was downloaded.</source>
+        <translation>此更新没有有效的 SHA-256 校验和，未下载任何内容。</translation>
+    </message>
+    <message>
+        <source>The package address “%1” is not a safe one; nothing was downloaded.</source>
+        <translation>安装包地址“%1”不安全，未下载任何内容。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot write the download: %1</source>
+        <translation>无法写入下载内容：%1</translation>
+    </message>
+    <message>
+        <source>The package could not be downloaded: %1</source>
+        <translation>无法下载安装包：%1</translation>
+    </message>
+    <message>
+        <source>The downloaded package does not match its SHA-256 checksum; it was refused and not staged.</source>
+        <translation>下载的安装包与其 SHA-256 校验和不符，已拒绝，未放入待安装区。</translation>
+    </message>
+    <message>
+        <source>Cannot stage the package as %1.</source>
+        <translation>无法将安装包放入待安装区：%1。</translation>
     </message>
 </context>
 <context>
@@ -187,6 +257,99 @@
     <message>
         <source>Toggle fade transition</source>
         <translation>切换淡入淡出过渡</translation>
+    </message>
+</context>
+<context>
+    <name>DemoTransfer</name>
+    <message>
+        <source>No answer in time.</source>
+        <translation>未能及时得到回应。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a safe address: use https, or http on this machine only.</source>
+        <translation>“%1”不是安全地址：请使用 https，http 仅限本机。</translation>
+    </message>
+    <message>
+        <source>Refused to follow a redirect to “%1”.</source>
+        <translation>已拒绝跟随重定向到“%1”。</translation>
+    </message>
+    <message>
+        <source>The answer is larger than %1 bytes.</source>
+        <translation>回应大于 %1 字节。</translation>
+    </message>
+    <message>
+        <source>Could not write the download: %1</source>
+        <translation>无法写入下载内容：%1</translation>
+    </message>
+    <message>
+        <source>The server answered %1.</source>
+        <translation>服务器回应 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>DemoUpdateService</name>
+    <message>
+        <source>The update feed is not readable.</source>
+        <translation>无法读取更新信息。</translation>
+    </message>
+    <message>
+        <source>Could not hand the update to the updater: %1</source>
+        <translation>无法将更新交给更新程序：%1</translation>
+    </message>
+    <message>
+        <source>The updater could not be started.</source>
+        <translation>无法启动更新程序。</translation>
+    </message>
+    <message>
+        <source>The updater has started.</source>
+        <translation>更新程序已启动。</translation>
+    </message>
+</context>
+<context>
+    <name>DemoUpdaterWindow</name>
+    <message>
+        <source>Checksum verified. The package is staged as %1 and will be installed when Quillspan starts next.</source>
+        <translation>校验和已验证。安装包已放入待安装区（%1），将在 Quillspan 下次启动时安装。</translation>
+    </message>
+    <message>
+        <source>Cannot read the update details: %1</source>
+        <translation>无法读取更新详情：%1</translation>
+    </message>
+    <message>
+        <source>The update details are not readable.</source>
+        <translation>更新详情无法读取。</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>正在下载…</translation>
+    </message>
+    <message>
+        <source>Quillspan updater</source>
+        <translation>Quillspan 更新程序</translation>
+    </message>
+    <message>
+        <source>Quillspan %1 is available (installed: %2).</source>
+        <translation>Quillspan %1 可用（已安装：%2）。</translation>
+    </message>
+    <message>
+        <source>Quillspan %1 is up to date.</source>
+        <translation>Quillspan %1 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>The update names no package.</source>
+        <translation>此更新未指明安装包。</translation>
+    </message>
+    <message>
+        <source>Package: %1 (%2), SHA-256 %3</source>
+        <translation>安装包：%1（%2），SHA-256 %3</translation>
+    </message>
+    <message>
+        <source>Download and stage</source>
+        <translation>下载并放入待安装区</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,33 @@
     </message>
 </context>
 <context>
+    <name>MainMenuHelps</name>
+    <message>
+        <source>ID_SOFTWARE_ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_UPDATENOW</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_UPDATING</source>
+        <translation>Updating…</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_EXISTING</source>
+        <translation>Updater already running</translation>
+    </message>
+    <message>
+        <source>ID_NETWORK_CONNECT_ERROR_MESS</source>
+        <translation>Cannot reach the update server. Check the network connection.</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_FINDNEWVERSION</source>
+        <translation>New version found: </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>ID_FILE_SAVING</source>

@@ -45,6 +45,33 @@
     </message>
 </context>
 <context>
+    <name>MainMenuHelps</name>
+    <message>
+        <source>ID_SOFTWARE_ABOUT</source>
+        <translation>Тухай</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_UPDATENOW</source>
+        <translation>Шинэчлэх</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_UPDATING</source>
+        <translation>Шинэчлэлт…</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_EXISTING</source>
+        <translation>Шинэчлэгч ажиллаж байна</translation>
+    </message>
+    <message>
+        <source>ID_NETWORK_CONNECT_ERROR_MESS</source>
+        <translation>Шинэчлэлийн серверт холбогдож чадсангүй. Сүлжээний холболтоо шалгана уу.</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_FINDNEWVERSION</source>
+        <translation>Шинэ хувилбар олдлоо: </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>ID_FILE_SAVING</source>

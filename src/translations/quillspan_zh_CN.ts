@@ -45,6 +45,33 @@
     </message>
 </context>
 <context>
+    <name>MainMenuHelps</name>
+    <message>
+        <source>ID_SOFTWARE_ABOUT</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_UPDATENOW</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_UPDATING</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_EXISTING</source>
+        <translation>更新程序已在运行</translation>
+    </message>
+    <message>
+        <source>ID_NETWORK_CONNECT_ERROR_MESS</source>
+        <translation>无法连接更新服务器，请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>ID_SOFTWARE_FINDNEWVERSION</source>
+        <translation>发现新版本：</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>ID_FILE_SAVING</source>
