@@ -194,6 +194,8 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         QTimer::singleShot(DemoSlideBuilder::buildDelay + 200, this,
                            [this] { shoot(m_window, QStringLiteral("20-window-long-lesson")); });
     });
+
+    addPickerGallerySteps(*this, m_window);
 }
 
 void Gallery::addStep(const QString &what, std::function<void()> step)

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="mn" sourcelanguage="en">
 <context>
+    <name>DemoClassroomTools</name>
+    <message>
+        <source>Press on the centre and drag round it to draw</source>
+        <translation>Төв дээр дарж, тойруулан чирж зурна уу</translation>
+    </message>
+    <message>
+        <source>Drag over the part of the page to capture</source>
+        <translation>Авах хэсгийг чирч сонгоно уу</translation>
+    </message>
+    <message>
+        <source>Could not save the capture to %1</source>
+        <translation>Дэлгэцийн зургийг %1 руу хадгалж чадсангүй</translation>
+    </message>
+    <message>
+        <source>Capture saved as %1</source>
+        <translation>Дэлгэцийн зургийг %1 нэрээр хадгаллаа</translation>
+    </message>
+    <message>
+        <source>Screen capture</source>
+        <translation>Дэлгэцийн зураг</translation>
+    </message>
+    <message>
+        <source>The capture is saved as %1.</source>
+        <translation>Дэлгэцийн зургийг %1 нэрээр хадгаллаа.</translation>
+    </message>
+    <message>
+        <source>Insert it on the page?</source>
+        <translation>Хуудсан дээр оруулах уу?</translation>
+    </message>
+    <message>
+        <source>Insert capture</source>
+        <translation>Дэлгэцийн зураг оруулах</translation>
+    </message>
+    <message>
+        <source>The clock program could not be started</source>
+        <translation>Цагийн программыг эхлүүлж чадсангүй</translation>
+    </message>
+    <message>
+        <source>Clock program started</source>
+        <translation>Цагийн программ эхэллээ</translation>
+    </message>
+</context>
+<context>
     <name>DemoCommand</name>
     <message>
         <source>New page</source>
@@ -67,6 +110,33 @@
         <source>Roaming view</source>
         <translation>Гүйлгэх харагдац</translation>
     </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Дүрсүүд</translation>
+    </message>
+    <message>
+        <source>Draw a shape</source>
+        <translation>Дүрс зурах</translation>
+    </message>
+    <message>
+        <source>Shape chosen</source>
+        <translation>Дүрс сонгогдлоо</translation>
+    </message>
+    <message>
+        <source>Classroom tools</source>
+        <translation>Хичээлийн хэрэгсэл</translation>
+    </message>
+    <message>
+        <source>Open a classroom tool</source>
+        <translation>Хичээлийн хэрэгсэл нээх</translation>
+    </message>
+</context>
+<context>
+    <name>DemoCompassTool</name>
+    <message>
+        <source>Draw with the compass</source>
+        <translation>Циркулиар зурах</translation>
+    </message>
 </context>
 <context>
     <name>DemoExport</name>
@@ -97,6 +167,55 @@
     <message>
         <source>%1 left the lesson during the export and were skipped.</source>
         <translation>Экспортын явцад %1 хичээлээс хасагдсан тул алгасав.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoPickers</name>
+    <message>
+        <source>Drag on the page to draw: %1</source>
+        <translation>Хуудсан дээр чирж зурна уу: %1</translation>
+    </message>
+    <message>
+        <source>Change line</source>
+        <translation>Шугам өөрчлөх</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes and tools</source>
+        <translation>Дүрс ба хэрэгсэл(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Shapes…</source>
+        <translation>Дүрсүүд…</translation>
+    </message>
+    <message>
+        <source>Classroom tools…</source>
+        <translation>Хичээлийн хэрэгсэл…</translation>
+    </message>
+    <message>
+        <source>Line colour…</source>
+        <translation>Шугамын өнгө…</translation>
+    </message>
+    <message>
+        <source>Line width</source>
+        <translation>Шугамын зузаан</translation>
+    </message>
+</context>
+<context>
+    <name>DemoShapeItem</name>
+    <message>
+        <source>Resize shape</source>
+        <translation>Дүрсийн хэмжээг өөрчлөх</translation>
+    </message>
+    <message>
+        <source>Move shape</source>
+        <translation>Дүрсийг зөөх</translation>
+    </message>
+</context>
+<context>
+    <name>DemoShapeTool</name>
+    <message>
+        <source>Draw shape</source>
+        <translation>Дүрс зурах</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>DemoClassroomTools</name>
+    <message>
+        <source>Press on the centre and drag round it to draw</source>
+        <translation>按住圆心并绕它拖动来画</translation>
+    </message>
+    <message>
+        <source>Drag over the part of the page to capture</source>
+        <translation>拖动框选要截取的页面部分</translation>
+    </message>
+    <message>
+        <source>Could not save the capture to %1</source>
+        <translation>无法将截图保存到 %1</translation>
+    </message>
+    <message>
+        <source>Capture saved as %1</source>
+        <translation>截图已保存为 %1</translation>
+    </message>
+    <message>
+        <source>Screen capture</source>
+        <translation>截屏</translation>
+    </message>
+    <message>
+        <source>The capture is saved as %1.</source>
+        <translation>截图已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Insert it on the page?</source>
+        <translation>要插入到页面上吗？</translation>
+    </message>
+    <message>
+        <source>Insert capture</source>
+        <translation>插入截图</translation>
+    </message>
+    <message>
+        <source>The clock program could not be started</source>
+        <translation>无法启动计时程序</translation>
+    </message>
+    <message>
+        <source>Clock program started</source>
+        <translation>计时程序已启动</translation>
+    </message>
+</context>
+<context>
     <name>DemoCommand</name>
     <message>
         <source>New page</source>
@@ -67,6 +110,33 @@
         <source>Roaming view</source>
         <translation>漫游视图</translation>
     </message>
+    <message>
+        <source>Shapes</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>Draw a shape</source>
+        <translation>画图形</translation>
+    </message>
+    <message>
+        <source>Shape chosen</source>
+        <translation>已选图形</translation>
+    </message>
+    <message>
+        <source>Classroom tools</source>
+        <translation>教学工具</translation>
+    </message>
+    <message>
+        <source>Open a classroom tool</source>
+        <translation>打开教学工具</translation>
+    </message>
+</context>
+<context>
+    <name>DemoCompassTool</name>
+    <message>
+        <source>Draw with the compass</source>
+        <translation>用圆规画</translation>
+    </message>
 </context>
 <context>
     <name>DemoExport</name>
@@ -97,6 +167,55 @@
     <message>
         <source>%1 left the lesson during the export and were skipped.</source>
         <translation>%1在导出期间被移出课件，已跳过。</translation>
+    </message>
+</context>
+<context>
+    <name>DemoPickers</name>
+    <message>
+        <source>Drag on the page to draw: %1</source>
+        <translation>在页面上拖动来画：%1</translation>
+    </message>
+    <message>
+        <source>Change line</source>
+        <translation>更改线条</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes and tools</source>
+        <translation>图形和工具(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Shapes…</source>
+        <translation>图形…</translation>
+    </message>
+    <message>
+        <source>Classroom tools…</source>
+        <translation>教学工具…</translation>
+    </message>
+    <message>
+        <source>Line colour…</source>
+        <translation>线条颜色…</translation>
+    </message>
+    <message>
+        <source>Line width</source>
+        <translation>线条粗细</translation>
+    </message>
+</context>
+<context>
+    <name>DemoShapeItem</name>
+    <message>
+        <source>Resize shape</source>
+        <translation>调整图形大小</translation>
+    </message>
+    <message>
+        <source>Move shape</source>
+        <translation>移动图形</translation>
+    </message>
+</context>
+<context>
+    <name>DemoShapeTool</name>
+    <message>
+        <source>Draw shape</source>
+        <translation>画图形</translation>
     </message>
 </context>
 <context>
