@@ -68,6 +68,15 @@ void putAway(QGraphicsItem *item)
     });
 }
 
+// Instruments and the curtain lie over the page on the screen only: page
+// pictures (thumbnails, exports, captures of the lesson) are drawn without a
+// view, or in the navigator's thumbnail views, and leave them out.
+bool onScreenView(const QWidget *widget)
+{
+    const QWidget *view = widget ? widget->parentWidget() : nullptr;
+    return view && !view->inherits("LmThumbnailCanvas");
+}
+
 } // namespace
 
 // ---- instruments -------------------------------------------------------
@@ -147,7 +156,8 @@ QPainterPath DemoInstrumentItem::shape() const
 void DemoInstrumentItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(option)
-    Q_UNUSED(widget)
+    if (!onScreenView(widget))
+        return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(QColor(40, 90, 140), 1.5));
     painter->setBrush(QColor(200, 228, 250, 170));
@@ -256,7 +266,8 @@ QRectF DemoCurtainItem::boundingRect() const
 void DemoCurtainItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(option)
-    Q_UNUSED(widget)
+    if (!onScreenView(widget))
+        return;
     const QRectF shade(m_page.topLeft(), QSizeF(m_page.width(), m_covered));
     QLinearGradient cloth(shade.topLeft(), shade.topRight());
     for (int fold = 0; fold <= 12; ++fold)

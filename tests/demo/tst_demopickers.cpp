@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QMessageBox>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSettings>
@@ -219,8 +220,23 @@ void tst_DemoPickers::toolsOpenOnTheCanvas()
         QCOMPARE(placed.size(), 1);
         DemoInstrumentItem *item = placed.first();
         QCOMPARE(int(item->instrument()), instrument);
-        // Not part of the lesson: no description, no history step.
+        // Not part of the lesson: no description, no history step, and not
+        // in a picture of the page.
         QVERIFY(!DemoLessonItem::of(item));
+        const QRectF under = item->sceneBoundingRect();
+        QImage withTool(under.size().toSize(), QImage::Format_ARGB32);
+        withTool.fill(Qt::white);
+        QPainter painter(&withTool);
+        canvas->scene()->render(&painter, QRectF(QPointF(), under.size()), under);
+        painter.end();
+        item->hide();
+        QImage without(withTool.size(), QImage::Format_ARGB32);
+        without.fill(Qt::white);
+        painter.begin(&without);
+        canvas->scene()->render(&painter, QRectF(QPointF(), under.size()), under);
+        painter.end();
+        item->show();
+        QCOMPARE(withTool, without);
         // Turned by its knob, then put away with its cross.
         const QPointF centre = item->mapToScene(item->transformOriginPoint());
         const QPointF knob = item->mapToScene(item->knob());
