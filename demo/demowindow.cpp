@@ -9,6 +9,7 @@
 #include "demoexport.h"
 #include "demolanguage.h"
 #include "demonavigatorpresentation.h"
+#include "demopickers.h"
 #include "demopopups.h"
 #include "demoslide.h"
 #include "demoslidebuilder.h"
@@ -99,6 +100,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     buildMenus();
     m_about->addMenu(menuBar());
     buildBottomBar();
+    m_pickers = new DemoPickers(this);
     setNavigator(navigator);
     retranslateUi();
 }
@@ -121,6 +123,7 @@ DemoCommandRegistry *DemoWindow::commands() const { return m_commands; }
 DemoSlideCommands *DemoWindow::slideCommands() const { return m_slideCommands; }
 DemoExport *DemoWindow::exporter() const { return m_export; }
 DemoPopups *DemoWindow::popups() const { return m_popups; }
+DemoPickers *DemoWindow::pickers() const { return m_pickers; }
 LmBottomStatusBar *DemoWindow::bottomBar() const { return m_bar; }
 LmBottomScaleWidget *DemoWindow::zoomMenu() const { return m_zoomMenu; }
 LmBottomPageScaleWidget *DemoWindow::proportionPicker() const { return m_proportionPicker; }

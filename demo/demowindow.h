@@ -16,6 +16,7 @@ class DemoDocument;
 class DemoExport;
 class DemoLanguage;
 class DemoNavigatorPresentation;
+class DemoPickers;
 class DemoPopups;
 class DemoSlide;
 class DemoSlideBuilder;
@@ -64,6 +65,8 @@ public:
     DemoSlideCommands *slideCommands() const;
     DemoExport *exporter() const;
     DemoPopups *popups() const;
+    // The shape and classroom-tool pickers and what they draw and open.
+    DemoPickers *pickers() const;
     LmBottomStatusBar *bottomBar() const;
     LmBottomScaleWidget *zoomMenu() const;
     LmBottomPageScaleWidget *proportionPicker() const;
@@ -115,6 +118,7 @@ private:
     DemoCanvas *m_canvas;
     DemoSlideCommands *m_slideCommands;
     DemoPopups *m_popups;
+    DemoPickers *m_pickers = nullptr;
     DemoSlideBuilder *m_builder;
     DemoExport *m_export = nullptr;
     QLabel *m_status;

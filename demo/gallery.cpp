@@ -198,6 +198,7 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
 
     DemoAbout::addGallerySteps(m_window, [this](const QString &what, std::function<void()> step) { addStep(what, std::move(step)); },
                                [this](QWidget *widget, const QString &name) { shoot(widget, name); });
+    addPickerGallerySteps(*this, m_window);
 }
 
 void Gallery::addStep(const QString &what, std::function<void()> step)

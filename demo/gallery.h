@@ -23,6 +23,9 @@ public:
     void start();
 
 private:
+    // The shape and tool pickers' steps, from their own service's file.
+    friend void addPickerGallerySteps(Gallery &gallery, DemoWindow *window);
+
     void addStep(const QString &what, std::function<void()> step);
     void runNext();
     void shoot(QWidget *widget, const QString &name);
@@ -41,3 +44,6 @@ private:
     QList<QPair<QString, std::function<void()>>> m_steps;
     int m_failures = 0;
 };
+
+// Defined beside the shape and tool pickers' service.
+void addPickerGallerySteps(Gallery &gallery, DemoWindow *window);

@@ -1,460 +1,579 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
-<context>
-    <name>DemoAbout</name>
-    <message>
-        <source>Version %1 is available.</source>
-        <translation>版本 %1 可用。</translation>
-    </message>
-    <message>
-        <source>Quillspan is up to date.</source>
-        <translation>Quillspan 已是最新版本。</translation>
-    </message>
-    <message>
-        <source>No update information: %1</source>
-        <translation>没有更新信息：%1</translation>
-    </message>
-    <message>
-        <source>Checking for updates…</source>
-        <translation>正在检查更新…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-</context>
-<context>
-    <name>DemoCommand</name>
-    <message>
-        <source>New page</source>
-        <translation>新建页面</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>上移</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>下移</translation>
-    </message>
-    <message>
-        <source>Move to top</source>
-        <translation>移到最前</translation>
-    </message>
-    <message>
-        <source>Move to bottom</source>
-        <translation>移到最后</translation>
-    </message>
-    <message>
-        <source>Toggle fade transition</source>
-        <translation>切换淡入淡出过渡</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>缩放</translation>
-    </message>
-    <message>
-        <source>Page proportion</source>
-        <translation>页面比例</translation>
-    </message>
-    <message>
-        <source>Start teaching from…</source>
-        <translation>选择授课起始页…</translation>
-    </message>
-    <message>
-        <source>Teach</source>
-        <translation>授课</translation>
-    </message>
-    <message>
-        <source>Roaming</source>
-        <translation>漫游</translation>
-    </message>
-    <message>
-        <source>Roaming view</source>
-        <translation>漫游视图</translation>
-    </message>
-    <message>
-        <source>About Quillspan</source>
-        <translation>关于 Quillspan</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>Show an error</source>
-        <translation>显示错误</translation>
-    </message>
-</context>
-<context>
-    <name>DemoExport</name>
-    <message>
-        <source>Cancel export</source>
-        <translation>取消导出</translation>
-    </message>
-    <message>
-        <source>An export is already running.</source>
-        <translation>已有导出正在进行。</translation>
-    </message>
-    <message>
-        <source>Exporting %1… (Escape cancels)</source>
-        <translation>正在导出 %1…（按 Esc 取消）</translation>
-    </message>
-    <message>
-        <source>Export cancelled: %1 of %2 pages written to %3.</source>
-        <translation>导出已取消：%2 页中已有 %1 页写入 %3。</translation>
-    </message>
-    <message>
-        <source>%1 exported to %2.</source>
-        <translation>已将 %1导出到 %2。</translation>
-    </message>
-    <message>
-        <source>Only %1 of %2 pages could be written to %3.</source>
-        <translation>%2 页中只有 %1 页能写入 %3。</translation>
-    </message>
-    <message>
-        <source>%1 left the lesson during the export and were skipped.</source>
-        <translation>%1在导出期间被移出课件，已跳过。</translation>
-    </message>
-</context>
-<context>
-    <name>DemoPackageDownload</name>
-    <message>
-        <source>The update names no valid SHA-256 checksum; nothing was downloaded.</source>
-        <translation>此更新没有有效的 SHA-256 校验和，未下载任何内容。</translation>
-    </message>
-    <message>
-        <source>The package address “%1” is not a safe one; nothing was downloaded.</source>
-        <translation>安装包地址“%1”不安全，未下载任何内容。</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1.</source>
-        <translation>无法创建文件夹 %1。</translation>
-    </message>
-    <message>
-        <source>Cannot write the download: %1</source>
-        <translation>无法写入下载内容：%1</translation>
-    </message>
-    <message>
-        <source>The package could not be downloaded: %1</source>
-        <translation>无法下载安装包：%1</translation>
-    </message>
-    <message>
-        <source>The downloaded package does not match its SHA-256 checksum; it was refused and not staged.</source>
-        <translation>下载的安装包与其 SHA-256 校验和不符，已拒绝，未放入待安装区。</translation>
-    </message>
-    <message>
-        <source>Cannot stage the package as %1.</source>
-        <translation>无法将安装包放入待安装区：%1。</translation>
-    </message>
-</context>
-<context>
-    <name>DemoSlideBuilder</name>
-    <message>
-        <source>Building %1…</source>
-        <translation>正在生成 %1…</translation>
-    </message>
-</context>
-<context>
-    <name>DemoSlideCommands</name>
-    <message>
-        <source>Undid “%1”</source>
-        <translation>已撤销“%1”</translation>
-    </message>
-    <message>
-        <source>Redid “%1”</source>
-        <translation>已重做“%1”</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <source>Undo “%1”</source>
-        <translation>撤销“%1”</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>重做</translation>
-    </message>
-    <message>
-        <source>Redo “%1”</source>
-        <translation>重做“%1”</translation>
-    </message>
-    <message>
-        <source>No page is selected.</source>
-        <translation>未选中任何页面。</translation>
-    </message>
-    <message>
-        <source>Drag pages</source>
-        <translation>拖动页面</translation>
-    </message>
-    <message>
-        <source>New page</source>
-        <translation>新建页面</translation>
-    </message>
-    <message>
-        <source>%1 copied.</source>
-        <translation>已复制 %1。</translation>
-    </message>
-    <message>
-        <source>A lesson keeps at least one page: copy instead.</source>
-        <translation>课件至少要保留一页：请改用复制。</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>%1 cut: Paste puts them back.</source>
-        <translation>已剪切 %1：粘贴可放回。</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no pages to paste.</source>
-        <translation>剪贴板中没有可粘贴的页面。</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>%1 pasted.</source>
-        <translation>已粘贴 %1。</translation>
-    </message>
-    <message>
-        <source>A lesson keeps at least one page.</source>
-        <translation>课件至少要保留一页。</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>%1 deleted: Undo brings them back.</source>
-        <translation>已删除 %1：撤销可恢复。</translation>
-    </message>
-    <message>
-        <source>Toggle fade transition</source>
-        <translation>切换淡入淡出过渡</translation>
-    </message>
-</context>
-<context>
-    <name>DemoTransfer</name>
-    <message>
-        <source>No answer in time.</source>
-        <translation>未能及时得到回应。</translation>
-    </message>
-    <message>
-        <source>“%1” is not a safe address: use https, or http on this machine only.</source>
-        <translation>“%1”不是安全地址：请使用 https，http 仅限本机。</translation>
-    </message>
-    <message>
-        <source>Refused to follow a redirect to “%1”.</source>
-        <translation>已拒绝跟随重定向到“%1”。</translation>
-    </message>
-    <message>
-        <source>The answer is larger than %1 bytes.</source>
-        <translation>回应大于 %1 字节。</translation>
-    </message>
-    <message>
-        <source>Could not write the download: %1</source>
-        <translation>无法写入下载内容：%1</translation>
-    </message>
-    <message>
-        <source>The server answered %1.</source>
-        <translation>服务器回应 %1。</translation>
-    </message>
-</context>
-<context>
-    <name>DemoUpdateService</name>
-    <message>
-        <source>The update feed is not readable.</source>
-        <translation>无法读取更新信息。</translation>
-    </message>
-    <message>
-        <source>Could not hand the update to the updater: %1</source>
-        <translation>无法将更新交给更新程序：%1</translation>
-    </message>
-    <message>
-        <source>The updater could not be started.</source>
-        <translation>无法启动更新程序。</translation>
-    </message>
-    <message>
-        <source>The updater has started.</source>
-        <translation>更新程序已启动。</translation>
-    </message>
-</context>
-<context>
-    <name>DemoUpdaterWindow</name>
-    <message>
-        <source>Checksum verified. The package is staged as %1 and will be installed when Quillspan starts next.</source>
-        <translation>校验和已验证。安装包已放入待安装区（%1），将在 Quillspan 下次启动时安装。</translation>
-    </message>
-    <message>
-        <source>Cannot read the update details: %1</source>
-        <translation>无法读取更新详情：%1</translation>
-    </message>
-    <message>
-        <source>The update details are not readable.</source>
-        <translation>更新详情无法读取。</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>正在下载…</translation>
-    </message>
-    <message>
-        <source>Quillspan updater</source>
-        <translation>Quillspan 更新程序</translation>
-    </message>
-    <message>
-        <source>Quillspan %1 is available (installed: %2).</source>
-        <translation>Quillspan %1 可用（已安装：%2）。</translation>
-    </message>
-    <message>
-        <source>Quillspan %1 is up to date.</source>
-        <translation>Quillspan %1 已是最新版本。</translation>
-    </message>
-    <message>
-        <source>The update names no package.</source>
-        <translation>此更新未指明安装包。</translation>
-    </message>
-    <message>
-        <source>Package: %1 (%2), SHA-256 %3</source>
-        <translation>安装包：%1（%2），SHA-256 %3</translation>
-    </message>
-    <message>
-        <source>Download and stage</source>
-        <translation>下载并放入待安装区</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWindow</name>
-    <message>
-        <source>Ran “%1”</source>
-        <translation>已执行“%1”</translation>
-    </message>
-    <message>
-        <source>Pages are now %1; content fitted to them.</source>
-        <translation>页面比例现为 %1，内容已随之调整。</translation>
-    </message>
-    <message>
-        <source>Pages are now %1.</source>
-        <translation>页面比例现为 %1。</translation>
-    </message>
-    <message>
-        <source>%1 — Quillspan lesson preparation</source>
-        <translation>%1 — Quillspan 备课</translation>
-    </message>
-    <message>
-        <source>Opened “%1”: %2</source>
-        <translation>已打开“%1”：%2</translation>
-    </message>
-    <message>
-        <source>Roaming: drag the page to move around it.</source>
-        <translation>漫游：拖动页面即可四处查看。</translation>
-    </message>
-    <message>
-        <source>Roaming off.</source>
-        <translation>已关闭漫游。</translation>
-    </message>
-    <message>
-        <source>Export pages to</source>
-        <translation>将页面导出到</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Open the sample lesson</source>
-        <translation>打开示例课件</translation>
-    </message>
-    <message>
-        <source>Open the long sample lesson (%1 pages)</source>
-        <translation>打开长示例课件（%1 页）</translation>
-    </message>
-    <message>
-        <source>Export pages as images…</source>
-        <translation>将页面导出为图片…</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>编辑(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Pages</source>
-        <translation>页面(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>视图(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Navigator for pages built on demand</source>
-        <translation>按需生成页面的导航栏</translation>
-    </message>
-    <message>
-        <source>Navigator for fully built lessons</source>
-        <translation>完整生成课件的导航栏</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>语言(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>第 %1 页，共 %2 页</translation>
-    </message>
-    <message>
-        <source>%1 pages selected</source>
-        <translation>已选中 %1 页</translation>
-    </message>
-</context>
-<context>
-    <name>DemoWords</name>
-    <message>
-        <source>1 page</source>
-        <translation>1 页</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 页</translation>
-    </message>
-</context>
-<context>
-    <name>TeachingView</name>
-    <message>
-        <source>Teaching</source>
-        <translation>授课</translation>
-    </message>
-    <message>
-        <source>%1 / %2 — Esc to stop teaching</source>
-        <translation>%1 / %2 — 按 Esc 结束授课</translation>
-    </message>
-</context>
+    <context>
+        <name>DemoAbout</name>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>版本 %1 可用。</translation>
+        </message>
+        <message>
+            <source>Quillspan is up to date.</source>
+            <translation>Quillspan 已是最新版本。</translation>
+        </message>
+        <message>
+            <source>No update information: %1</source>
+            <translation>没有更新信息：%1</translation>
+        </message>
+        <message>
+            <source>Checking for updates…</source>
+            <translation>正在检查更新…</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>帮助(&amp;H)</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoCommand</name>
+        <message>
+            <source>New page</source>
+            <translation>新建页面</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪切</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>上移</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>下移</translation>
+        </message>
+        <message>
+            <source>Move to top</source>
+            <translation>移到最前</translation>
+        </message>
+        <message>
+            <source>Move to bottom</source>
+            <translation>移到最后</translation>
+        </message>
+        <message>
+            <source>Toggle fade transition</source>
+            <translation>切换淡入淡出过渡</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>缩放</translation>
+        </message>
+        <message>
+            <source>Page proportion</source>
+            <translation>页面比例</translation>
+        </message>
+        <message>
+            <source>Start teaching from…</source>
+            <translation>选择授课起始页…</translation>
+        </message>
+        <message>
+            <source>Teach</source>
+            <translation>授课</translation>
+        </message>
+        <message>
+            <source>Roaming</source>
+            <translation>漫游</translation>
+        </message>
+        <message>
+            <source>Roaming view</source>
+            <translation>漫游视图</translation>
+        </message>
+        <message>
+            <source>About Quillspan</source>
+            <translation>关于 Quillspan</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>检查更新</translation>
+        </message>
+        <message>
+            <source>Show an error</source>
+            <translation>显示错误</translation>
+        </message>
+        <message>
+            <source>Shapes</source>
+            <translation>图形</translation>
+        </message>
+        <message>
+            <source>Draw a shape</source>
+            <translation>画图形</translation>
+        </message>
+        <message>
+            <source>Shape chosen</source>
+            <translation>已选图形</translation>
+        </message>
+        <message>
+            <source>Classroom tools</source>
+            <translation>教学工具</translation>
+        </message>
+        <message>
+            <source>Open a classroom tool</source>
+            <translation>打开教学工具</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoExport</name>
+        <message>
+            <source>Cancel export</source>
+            <translation>取消导出</translation>
+        </message>
+        <message>
+            <source>An export is already running.</source>
+            <translation>已有导出正在进行。</translation>
+        </message>
+        <message>
+            <source>Exporting %1… (Escape cancels)</source>
+            <translation>正在导出 %1…（按 Esc 取消）</translation>
+        </message>
+        <message>
+            <source>Export cancelled: %1 of %2 pages written to %3.</source>
+            <translation>导出已取消：%2 页中已有 %1 页写入 %3。</translation>
+        </message>
+        <message>
+            <source>%1 exported to %2.</source>
+            <translation>已将 %1导出到 %2。</translation>
+        </message>
+        <message>
+            <source>Only %1 of %2 pages could be written to %3.</source>
+            <translation>%2 页中只有 %1 页能写入 %3。</translation>
+        </message>
+        <message>
+            <source>%1 left the lesson during the export and were skipped.</source>
+            <translation>%1在导出期间被移出课件，已跳过。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoPackageDownload</name>
+        <message>
+            <source>The update names no valid SHA-256 checksum; nothing was downloaded.</source>
+            <translation>此更新没有有效的 SHA-256 校验和，未下载任何内容。</translation>
+        </message>
+        <message>
+            <source>The package address “%1” is not a safe one; nothing was downloaded.</source>
+            <translation>安装包地址“%1”不安全，未下载任何内容。</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>无法创建文件夹 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot write the download: %1</source>
+            <translation>无法写入下载内容：%1</translation>
+        </message>
+        <message>
+            <source>The package could not be downloaded: %1</source>
+            <translation>无法下载安装包：%1</translation>
+        </message>
+        <message>
+            <source>The downloaded package does not match its SHA-256 checksum; it was refused and not staged.</source>
+            <translation>下载的安装包与其 SHA-256 校验和不符，已拒绝，未放入待安装区。</translation>
+        </message>
+        <message>
+            <source>Cannot stage the package as %1.</source>
+            <translation>无法将安装包放入待安装区：%1。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoSlideBuilder</name>
+        <message>
+            <source>Building %1…</source>
+            <translation>正在生成 %1…</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoSlideCommands</name>
+        <message>
+            <source>Undid “%1”</source>
+            <translation>已撤销“%1”</translation>
+        </message>
+        <message>
+            <source>Redid “%1”</source>
+            <translation>已重做“%1”</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>撤销</translation>
+        </message>
+        <message>
+            <source>Undo “%1”</source>
+            <translation>撤销“%1”</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>重做</translation>
+        </message>
+        <message>
+            <source>Redo “%1”</source>
+            <translation>重做“%1”</translation>
+        </message>
+        <message>
+            <source>No page is selected.</source>
+            <translation>未选中任何页面。</translation>
+        </message>
+        <message>
+            <source>Drag pages</source>
+            <translation>拖动页面</translation>
+        </message>
+        <message>
+            <source>New page</source>
+            <translation>新建页面</translation>
+        </message>
+        <message>
+            <source>%1 copied.</source>
+            <translation>已复制 %1。</translation>
+        </message>
+        <message>
+            <source>A lesson keeps at least one page: copy instead.</source>
+            <translation>课件至少要保留一页：请改用复制。</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪切</translation>
+        </message>
+        <message>
+            <source>%1 cut: Paste puts them back.</source>
+            <translation>已剪切 %1：粘贴可放回。</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no pages to paste.</source>
+            <translation>剪贴板中没有可粘贴的页面。</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>%1 pasted.</source>
+            <translation>已粘贴 %1。</translation>
+        </message>
+        <message>
+            <source>A lesson keeps at least one page.</source>
+            <translation>课件至少要保留一页。</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>%1 deleted: Undo brings them back.</source>
+            <translation>已删除 %1：撤销可恢复。</translation>
+        </message>
+        <message>
+            <source>Toggle fade transition</source>
+            <translation>切换淡入淡出过渡</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoTransfer</name>
+        <message>
+            <source>No answer in time.</source>
+            <translation>未能及时得到回应。</translation>
+        </message>
+        <message>
+            <source>“%1” is not a safe address: use https, or http on this machine only.</source>
+            <translation>“%1”不是安全地址：请使用 https，http 仅限本机。</translation>
+        </message>
+        <message>
+            <source>Refused to follow a redirect to “%1”.</source>
+            <translation>已拒绝跟随重定向到“%1”。</translation>
+        </message>
+        <message>
+            <source>The answer is larger than %1 bytes.</source>
+            <translation>回应大于 %1 字节。</translation>
+        </message>
+        <message>
+            <source>Could not write the download: %1</source>
+            <translation>无法写入下载内容：%1</translation>
+        </message>
+        <message>
+            <source>The server answered %1.</source>
+            <translation>服务器回应 %1。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoUpdateService</name>
+        <message>
+            <source>The update feed is not readable.</source>
+            <translation>无法读取更新信息。</translation>
+        </message>
+        <message>
+            <source>Could not hand the update to the updater: %1</source>
+            <translation>无法将更新交给更新程序：%1</translation>
+        </message>
+        <message>
+            <source>The updater could not be started.</source>
+            <translation>无法启动更新程序。</translation>
+        </message>
+        <message>
+            <source>The updater has started.</source>
+            <translation>更新程序已启动。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoUpdaterWindow</name>
+        <message>
+            <source>Checksum verified. The package is staged as %1 and will be installed when Quillspan starts next.</source>
+            <translation>校验和已验证。安装包已放入待安装区（%1），将在 Quillspan 下次启动时安装。</translation>
+        </message>
+        <message>
+            <source>Cannot read the update details: %1</source>
+            <translation>无法读取更新详情：%1</translation>
+        </message>
+        <message>
+            <source>The update details are not readable.</source>
+            <translation>更新详情无法读取。</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>正在下载…</translation>
+        </message>
+        <message>
+            <source>Quillspan updater</source>
+            <translation>Quillspan 更新程序</translation>
+        </message>
+        <message>
+            <source>Quillspan %1 is available (installed: %2).</source>
+            <translation>Quillspan %1 可用（已安装：%2）。</translation>
+        </message>
+        <message>
+            <source>Quillspan %1 is up to date.</source>
+            <translation>Quillspan %1 已是最新版本。</translation>
+        </message>
+        <message>
+            <source>The update names no package.</source>
+            <translation>此更新未指明安装包。</translation>
+        </message>
+        <message>
+            <source>Package: %1 (%2), SHA-256 %3</source>
+            <translation>安装包：%1（%2），SHA-256 %3</translation>
+        </message>
+        <message>
+            <source>Download and stage</source>
+            <translation>下载并放入待安装区</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoWindow</name>
+        <message>
+            <source>Ran “%1”</source>
+            <translation>已执行“%1”</translation>
+        </message>
+        <message>
+            <source>Pages are now %1; content fitted to them.</source>
+            <translation>页面比例现为 %1，内容已随之调整。</translation>
+        </message>
+        <message>
+            <source>Pages are now %1.</source>
+            <translation>页面比例现为 %1。</translation>
+        </message>
+        <message>
+            <source>%1 — Quillspan lesson preparation</source>
+            <translation>%1 — Quillspan 备课</translation>
+        </message>
+        <message>
+            <source>Opened “%1”: %2</source>
+            <translation>已打开“%1”：%2</translation>
+        </message>
+        <message>
+            <source>Roaming: drag the page to move around it.</source>
+            <translation>漫游：拖动页面即可四处查看。</translation>
+        </message>
+        <message>
+            <source>Roaming off.</source>
+            <translation>已关闭漫游。</translation>
+        </message>
+        <message>
+            <source>Export pages to</source>
+            <translation>将页面导出到</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>文件(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Open the sample lesson</source>
+            <translation>打开示例课件</translation>
+        </message>
+        <message>
+            <source>Open the long sample lesson (%1 pages)</source>
+            <translation>打开长示例课件（%1 页）</translation>
+        </message>
+        <message>
+            <source>Export pages as images…</source>
+            <translation>将页面导出为图片…</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>编辑(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Pages</source>
+            <translation>页面(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>视图(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Navigator for pages built on demand</source>
+            <translation>按需生成页面的导航栏</translation>
+        </message>
+        <message>
+            <source>Navigator for fully built lessons</source>
+            <translation>完整生成课件的导航栏</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>语言(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>第 %1 页，共 %2 页</translation>
+        </message>
+        <message>
+            <source>%1 pages selected</source>
+            <translation>已选中 %1 页</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoWords</name>
+        <message>
+            <source>1 page</source>
+            <translation>1 页</translation>
+        </message>
+        <message>
+            <source>%1 pages</source>
+            <translation>%1 页</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeachingView</name>
+        <message>
+            <source>Teaching</source>
+            <translation>授课</translation>
+        </message>
+        <message>
+            <source>%1 / %2 — Esc to stop teaching</source>
+            <translation>%1 / %2 — 按 Esc 结束授课</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoClassroomTools</name>
+        <message>
+            <source>Press on the centre and drag round it to draw</source>
+            <translation>按住圆心并绕它拖动来画</translation>
+        </message>
+        <message>
+            <source>Drag over the part of the page to capture</source>
+            <translation>拖动框选要截取的页面部分</translation>
+        </message>
+        <message>
+            <source>Could not save the capture to %1</source>
+            <translation>无法将截图保存到 %1</translation>
+        </message>
+        <message>
+            <source>Capture saved as %1</source>
+            <translation>截图已保存为 %1</translation>
+        </message>
+        <message>
+            <source>Screen capture</source>
+            <translation>截屏</translation>
+        </message>
+        <message>
+            <source>The capture is saved as %1.</source>
+            <translation>截图已保存为 %1。</translation>
+        </message>
+        <message>
+            <source>Insert it on the page?</source>
+            <translation>要插入到页面上吗？</translation>
+        </message>
+        <message>
+            <source>Insert capture</source>
+            <translation>插入截图</translation>
+        </message>
+        <message>
+            <source>The clock program could not be started</source>
+            <translation>无法启动计时程序</translation>
+        </message>
+        <message>
+            <source>Clock program started</source>
+            <translation>计时程序已启动</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoCompassTool</name>
+        <message>
+            <source>Draw with the compass</source>
+            <translation>用圆规画</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoPickers</name>
+        <message>
+            <source>Drag on the page to draw: %1</source>
+            <translation>在页面上拖动来画：%1</translation>
+        </message>
+        <message>
+            <source>Change line</source>
+            <translation>更改线条</translation>
+        </message>
+        <message>
+            <source>&amp;Shapes and tools</source>
+            <translation>图形和工具(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Shapes…</source>
+            <translation>图形…</translation>
+        </message>
+        <message>
+            <source>Classroom tools…</source>
+            <translation>教学工具…</translation>
+        </message>
+        <message>
+            <source>Line colour…</source>
+            <translation>线条颜色…</translation>
+        </message>
+        <message>
+            <source>Line width</source>
+            <translation>线条粗细</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoShapeItem</name>
+        <message>
+            <source>Resize shape</source>
+            <translation>调整图形大小</translation>
+        </message>
+        <message>
+            <source>Move shape</source>
+            <translation>移动图形</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoShapeTool</name>
+        <message>
+            <source>Draw shape</source>
+            <translation>画图形</translation>
+        </message>
+    </context>
 </TS>

@@ -17,21 +17,14 @@
 #include <QQuickWidget>
 
 LmBottomPlayWidget::LmBottomPlayWidget(QWidget *parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+    : LmQmlPopup(parent, Qt::Popup | Qt::FramelessWindowHint)
 {
     installEventFilter(this);
-}
-
-LmBottomPlayWidget::~LmBottomPlayWidget()
-{
-    // The page must go while its context object, this menu, still exists.
-    delete m_quick;
 }
 
 void LmBottomPlayWidget::setILmActionsManager(ILmActionsManager *actionsManager) { m_actionsManager = actionsManager; }
 void LmBottomPlayWidget::setILmCanvas(ILmCanvas *canvas) { m_canvas = canvas; }
 void LmBottomPlayWidget::setILmPresentationData(ILmPresentationData *data) { m_presentationData = data; }
-QQuickWidget *LmBottomPlayWidget::quickWidget() const { return m_quick; }
 int LmBottomPlayWidget::getQmlWidth() { return m_pageWidth; }
 int LmBottomPlayWidget::getQmlHeight() { return m_pageHeight; }
 double LmBottomPlayWidget::getScaleFactor() { return m_scaleFactor; }
@@ -43,9 +36,7 @@ void LmBottomPlayWidget::init(QMap<QString, QVariant> params)
     m_pageWidth = LmWidgetHelper::scaled(m_scaleFactor, 130);
     m_pageHeight = LmWidgetHelper::scaled(m_scaleFactor, 60);
     setFixedSize(m_pageWidth, m_pageHeight);
-    delete m_quick;
-    m_quick = LmWidgetHelper::createQmlPage(this, QStringLiteral("cppPlayObj"), this,
-                                            QUrl(QStringLiteral("qrc:/bottomBar/playMenu.qml")));
+    buildView(QStringLiteral("cppPlayObj"), QUrl(QStringLiteral("qrc:/bottomBar/playMenu.qml")));
     fitToEntries();
 }
 
@@ -55,7 +46,7 @@ void LmBottomPlayWidget::fitToEntries()
     // pixels before it, about as many after it, and the frame. The page
     // takes the widget's size.
     QVariant entries;
-    if (QQuickItem *root = m_quick->rootObject())
+    if (QQuickItem *root = quickWidget()->rootObject())
         QMetaObject::invokeMethod(root, "entries", Q_RETURN_ARG(QVariant, entries));
     if (entries.userType() == qMetaTypeId<QJSValue>())
         entries = entries.value<QJSValue>().toVariant();
@@ -70,10 +61,10 @@ void LmBottomPlayWidget::fitToEntries()
     }
     m_pageWidth = width;
     setFixedSize(m_pageWidth, m_pageHeight);
-    m_quick->setFixedSize(m_pageWidth, m_pageHeight);
+    quickWidget()->setFixedSize(m_pageWidth, m_pageHeight);
     // The page takes the keys as soon as the menu shows.
-    m_quick->setFocus(Qt::PopupFocusReason);
-    m_quick->installEventFilter(this);
+    quickWidget()->setFocus(Qt::PopupFocusReason);
+    quickWidget()->installEventFilter(this);
 }
 
 bool LmBottomPlayWidget::deliverKey(QKeyEvent *event)
@@ -86,7 +77,7 @@ bool LmBottomPlayWidget::deliverKey(QKeyEvent *event)
     // pop-up only grabs the keyboard), so no item of it has the keyboard and
     // the page would swallow every key unseen: its list, which knows the
     // arrows, Enter and Space, is handed them here.
-    QQuickItem *root = m_quick->rootObject();
+    QQuickItem *root = quickWidget()->rootObject();
     QQuickItem *list = root ? root->findChild<QQuickItem *>(QStringLiteral("playList")) : nullptr;
     if (!list)
         return false;
@@ -115,21 +106,21 @@ void LmBottomPlayWidget::setPalyMode(QString curMode)
 
 bool LmBottomPlayWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_quick && event->type() == QEvent::KeyPress)
+    if (watched == quickWidget() && event->type() == QEvent::KeyPress)
         return deliverKey(static_cast<QKeyEvent *>(event));
     if (LmWidgetHelper::isDeactivationOf(this, watched, event)) {
         deleteLater();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return LmQmlPopup::eventFilter(watched, event);
 }
 
 void LmBottomPlayWidget::changeEvent(QEvent *event)
 {
-    QWidget::changeEvent(event);
+    LmQmlPopup::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         Q_EMIT signalLanguageChanged();
-        if (m_quick)
+        if (quickWidget())
             fitToEntries();
     }
 }

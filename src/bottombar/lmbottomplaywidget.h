@@ -2,31 +2,29 @@
 
 #include "quillspan_export.h"
 
+#include "lmqmlpopup.h"
+
 #include <QMap>
 #include <QVariant>
-#include <QWidget>
 
 class ILmActionsManager;
 class ILmCanvas;
 class ILmPresentationData;
 class QKeyEvent;
-class QQuickWidget;
 
 // The teaching-start menu: a small Qt Quick page with "from the first page"
 // and "from the current page". The host creates one per opening; it deletes
 // itself when it loses activation.
-class QUILLSPAN_EXPORT LmBottomPlayWidget : public QWidget
+class QUILLSPAN_EXPORT LmBottomPlayWidget : public LmQmlPopup
 {
     Q_OBJECT
 public:
     explicit LmBottomPlayWidget(QWidget *parent = nullptr);
-    ~LmBottomPlayWidget() override;
 
     void setILmActionsManager(ILmActionsManager *actionsManager);
     void setILmCanvas(ILmCanvas *canvas);
     void setILmPresentationData(ILmPresentationData *presentationData);
     void init(QMap<QString, QVariant> params);
-    QQuickWidget *quickWidget() const;
 
 Q_SIGNALS:
     void signalLanguageChanged();
@@ -46,7 +44,6 @@ private:
     bool deliverKey(QKeyEvent *event);
     void fitToEntries();
 
-    QQuickWidget *m_quick = nullptr;
     int m_pageWidth = 0;
     int m_pageHeight = 0;
     double m_scaleFactor = 1.0;

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>LmShapeSelectWidget</name>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT_WITH1ARROW</source>
+        <translation>Arrow line</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT_WITH2ARROW</source>
+        <translation>Double arrow line</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_ELLIPSE</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalTrilateral</source>
+        <translation>Equilateral triangle</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_TRIANGLE</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_RECTANGLE</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_RHOMBUS</source>
+        <translation>Rhombus</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_TRAPEZOID</source>
+        <translation>Trapezoid</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_PARALLELOGRAM</source>
+        <translation>Parallelogram</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalPentagon</source>
+        <translation>Pentagon</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalHexagon</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalHeptagon</source>
+        <translation>Heptagon</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalOctagon</source>
+        <translation>Octagon</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_PENTACLE</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_HEART</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_FLAG</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DIALOG1</source>
+        <translation>Speech bubble</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DIALOG2</source>
+        <translation>Thought bubble</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_SINGLE_ARROW</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DOUBLE_ARROW</source>
+        <translation>Double arrow</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_BIG_BRACKET</source>
+        <translation>Brace</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MIDDLE_BRACKET</source>
+        <translation>Square bracket</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_ADD</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_SUB</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MULTYPLY</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_EXCEPT</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_EQUAL</source>
+        <translation>Equals</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_NO_EQUAL</source>
+        <translation>Not equal</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_RIGHT</source>
+        <translation>Tick</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_WRONG</source>
+        <translation>Cross</translation>
+    </message>
+</context>
+<context>
     <name>LmThumbnailPanel</name>
     <message>
         <source>ID_LM_SLIDER_NEW_PAGE</source>
@@ -166,6 +293,41 @@
     </message>
 </context>
 <context>
+    <name>lmuniversaltool</name>
+    <message>
+        <source>ID_TOOL_4545TRIANGLE</source>
+        <translation>45° set square</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_3060TRIANGLE</source>
+        <translation>30° set square</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_RULER</source>
+        <translation>Ruler</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_PROTRACTOR</source>
+        <translation>Protractor</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_COMPASS</source>
+        <translation>Compass</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_CLOCK_TIMER</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_SCREENCAPTURER</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_CURTAIN</source>
+        <translation>Curtain</translation>
+    </message>
+</context>
+<context>
     <name>playMenu</name>
     <message>
         <source>ID_MODE_TEACHING_FIRST_PAGE</source>
@@ -174,6 +336,161 @@
     <message>
         <source>ID_MODE_TEACHING_CURRENT_PAGE</source>
         <translation>This page</translation>
+    </message>
+</context>
+<context>
+    <name>shapeWidget</name>
+    <message>
+        <source>ID_MATH_2D_SHAPE_ALL</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_SEGMENT</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_CIRCLE</source>
+        <translation>Circles</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_TRIANGLE</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_QUADRANGLE</source>
+        <translation>Quadrangles</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_POLYGON</source>
+        <translation>Polygons</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_SPECIAL</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT_WITH1ARROW</source>
+        <translation>Arrow line</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT_WITH2ARROW</source>
+        <translation>Double arrow line</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_ELLIPSE</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalTrilateral</source>
+        <translation>Equilateral triangle</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_TRIANGLE</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_RECTANGLE</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_RHOMBUS</source>
+        <translation>Rhombus</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_TRAPEZOID</source>
+        <translation>Trapezoid</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_PARALLELOGRAM</source>
+        <translation>Parallelogram</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalPentagon</source>
+        <translation>Pentagon</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalHexagon</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalHeptagon</source>
+        <translation>Heptagon</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalOctagon</source>
+        <translation>Octagon</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_PENTACLE</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_HEART</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_FLAG</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DIALOG1</source>
+        <translation>Speech bubble</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DIALOG2</source>
+        <translation>Thought bubble</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_SINGLE_ARROW</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DOUBLE_ARROW</source>
+        <translation>Double arrow</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_BIG_BRACKET</source>
+        <translation>Brace</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MIDDLE_BRACKET</source>
+        <translation>Square bracket</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_ADD</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_SUB</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MULTYPLY</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_EXCEPT</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_EQUAL</source>
+        <translation>Equals</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_NO_EQUAL</source>
+        <translation>Not equal</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_RIGHT</source>
+        <translation>Tick</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_WRONG</source>
+        <translation>Cross</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="mn" sourcelanguage="en">
 <context>
+    <name>LmShapeSelectWidget</name>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT</source>
+        <translation>Хэрчим</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT_WITH1ARROW</source>
+        <translation>Нэг сумтай шугам</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT_WITH2ARROW</source>
+        <translation>Хоёр сумтай шугам</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_ELLIPSE</source>
+        <translation>Зууван</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalTrilateral</source>
+        <translation>Зөв гурвалжин</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_TRIANGLE</source>
+        <translation>Гурвалжин</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_RECTANGLE</source>
+        <translation>Тэгш өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_RHOMBUS</source>
+        <translation>Ромб</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_TRAPEZOID</source>
+        <translation>Трапец</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_PARALLELOGRAM</source>
+        <translation>Параллелограмм</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalPentagon</source>
+        <translation>Зөв таван өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalHexagon</source>
+        <translation>Зөв зургаан өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalHeptagon</source>
+        <translation>Зөв долоон өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalOctagon</source>
+        <translation>Зөв найман өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_PENTACLE</source>
+        <translation>Таван хошуу од</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_HEART</source>
+        <translation>Зүрх</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_FLAG</source>
+        <translation>Туг</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DIALOG1</source>
+        <translation>Ярианы бөмбөлөг</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DIALOG2</source>
+        <translation>Бодлын бөмбөлөг</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_SINGLE_ARROW</source>
+        <translation>Сум</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DOUBLE_ARROW</source>
+        <translation>Хоёр талт сум</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_BIG_BRACKET</source>
+        <translation>Их хаалт</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MIDDLE_BRACKET</source>
+        <translation>Дөрвөлжин хаалт</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_ADD</source>
+        <translation>Нэмэх</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_SUB</source>
+        <translation>Хасах</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MULTYPLY</source>
+        <translation>Үржих</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_EXCEPT</source>
+        <translation>Хуваах</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_EQUAL</source>
+        <translation>Тэнцүү</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_NO_EQUAL</source>
+        <translation>Тэнцүү биш</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_RIGHT</source>
+        <translation>Зөв тэмдэг</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_WRONG</source>
+        <translation>Буруу тэмдэг</translation>
+    </message>
+</context>
+<context>
     <name>LmThumbnailPanel</name>
     <message>
         <source>ID_LM_SLIDER_NEW_PAGE</source>
@@ -166,6 +293,41 @@
     </message>
 </context>
 <context>
+    <name>lmuniversaltool</name>
+    <message>
+        <source>ID_TOOL_4545TRIANGLE</source>
+        <translation>45° гурвалжин шугам</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_3060TRIANGLE</source>
+        <translation>30° гурвалжин шугам</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_RULER</source>
+        <translation>Шугам</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_PROTRACTOR</source>
+        <translation>Өнцөг хэмжигч</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_COMPASS</source>
+        <translation>Циркуль</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_CLOCK_TIMER</source>
+        <translation>Цаг хэмжигч</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_SCREENCAPTURER</source>
+        <translation>Дэлгэцийн зураг</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_CURTAIN</source>
+        <translation>Хөшиг</translation>
+    </message>
+</context>
+<context>
     <name>playMenu</name>
     <message>
         <source>ID_MODE_TEACHING_FIRST_PAGE</source>
@@ -174,6 +336,161 @@
     <message>
         <source>ID_MODE_TEACHING_CURRENT_PAGE</source>
         <translation>Энэ хуудаснаас</translation>
+    </message>
+</context>
+<context>
+    <name>shapeWidget</name>
+    <message>
+        <source>ID_MATH_2D_SHAPE_ALL</source>
+        <translation>Бүгд</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_SEGMENT</source>
+        <translation>Хэрчим</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_CIRCLE</source>
+        <translation>Тойрог</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_TRIANGLE</source>
+        <translation>Гурвалжин</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_QUADRANGLE</source>
+        <translation>Дөрвөлжин</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_POLYGON</source>
+        <translation>Олон өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SHAPE_SPECIAL</source>
+        <translation>Тусгай дүрс</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT</source>
+        <translation>Хэрчим</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT_WITH1ARROW</source>
+        <translation>Нэг сумтай шугам</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_SEGMENT_WITH2ARROW</source>
+        <translation>Хоёр сумтай шугам</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_ELLIPSE</source>
+        <translation>Зууван</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalTrilateral</source>
+        <translation>Зөв гурвалжин</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_TRIANGLE</source>
+        <translation>Гурвалжин</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_RECTANGLE</source>
+        <translation>Тэгш өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_RHOMBUS</source>
+        <translation>Ромб</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_TRAPEZOID</source>
+        <translation>Трапец</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_PARALLELOGRAM</source>
+        <translation>Параллелограмм</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalPentagon</source>
+        <translation>Зөв таван өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalHexagon</source>
+        <translation>Зөв зургаан өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalHeptagon</source>
+        <translation>Зөв долоон өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_BASIC_2D_NormalOctagon</source>
+        <translation>Зөв найман өнцөгт</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_PENTACLE</source>
+        <translation>Таван хошуу од</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_HEART</source>
+        <translation>Зүрх</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_FLAG</source>
+        <translation>Туг</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DIALOG1</source>
+        <translation>Ярианы бөмбөлөг</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DIALOG2</source>
+        <translation>Бодлын бөмбөлөг</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_SINGLE_ARROW</source>
+        <translation>Сум</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DOUBLE_ARROW</source>
+        <translation>Хоёр талт сум</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_BIG_BRACKET</source>
+        <translation>Их хаалт</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MIDDLE_BRACKET</source>
+        <translation>Дөрвөлжин хаалт</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_ADD</source>
+        <translation>Нэмэх</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_SUB</source>
+        <translation>Хасах</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MULTYPLY</source>
+        <translation>Үржих</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_EXCEPT</source>
+        <translation>Хуваах</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_EQUAL</source>
+        <translation>Тэнцүү</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_NO_EQUAL</source>
+        <translation>Тэнцүү биш</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_RIGHT</source>
+        <translation>Зөв тэмдэг</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_WRONG</source>
+        <translation>Буруу тэмдэг</translation>
     </message>
 </context>
 </TS>

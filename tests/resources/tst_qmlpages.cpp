@@ -14,7 +14,8 @@ namespace {
 
 // The objects the module's widgets and its hosts hand pages as context
 // properties: the one thing a page may name without saying whose it is.
-const QStringList contextObjects{QStringLiteral("cppPlayObj"), QStringLiteral("cppScaleObj")};
+const QStringList contextObjects{QStringLiteral("cppPlayObj"), QStringLiteral("cppScaleObj"), QStringLiteral("cppShapeObj"),
+                                 QStringLiteral("cpptoolObj")};
 
 struct Lint
 {
@@ -37,7 +38,10 @@ Lint qmllint(const QStringList &arguments)
 QStringList lintFindings(const QString &page)
 {
     QStringList findings;
-    const Lint plain = qmllint({page});
+    // The module's own QML elements, described for the linter, which cannot
+    // load the module itself.
+    const QStringList types{QStringLiteral("-i"), QStringLiteral(QUILLSPAN_QMLTYPES)};
+    const Lint plain = qmllint(QStringList(types) << page);
     if (plain.exitCode != 0 || !plain.output.isEmpty())
         findings << plain.output;
 
@@ -45,7 +49,7 @@ QStringList lintFindings(const QString &page)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return findings << QStringLiteral("cannot read ") + page;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const Lint qualified = qmllint({QStringLiteral("--check-unqualified"), page});
+    const Lint qualified = qmllint(QStringList(types) << QStringLiteral("--check-unqualified") << page);
     // "Warning: unqualified access at 6:12", then the line and its caret.
     static const QRegularExpression unqualified(QStringLiteral("^Warning: unqualified access at (\\d+):(\\d+)$"));
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*"));

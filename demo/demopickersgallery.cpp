@@ -1,0 +1,109 @@
+#include "democanvas.h"
+#include "democanvasgestures.h"
+#include "democlassroomtools.h"
+#include "democommandregistry.h"
+#include "demopickers.h"
+#include "demowindow.h"
+#include "gallery.h"
+#include "lmclockprogram.h"
+#include "lmprepareuniversaltoolwidget.h"
+#include "lmshapeselectwidget.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSettings>
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void clickItem(QQuickWidget *view, QQuickItem *item)
+{
+    if (!item)
+        return;
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+}
+
+void recordClockFolder(const QString &folder)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("Roomly"), QStringLiteral("Kitbox"));
+    store.setValue(LmClockProgram::installPathValue(), folder);
+    store.sync();
+}
+
+} // namespace
+
+void addPickerGallerySteps(Gallery &gallery, DemoWindow *window)
+{
+    DemoPickers *pickers = window->pickers();
+    gallery.addStep(QStringLiteral("the shape picker on all shapes"), [&gallery, pickers] {
+        pickers->openShapePicker();
+        gallery.shootScreen(QStringLiteral("40-shape-picker-all"));
+    });
+    gallery.addStep(QStringLiteral("the shape picker on the special shapes"), [&gallery, pickers] {
+        QQuickWidget *view = pickers->shapePicker()->quickWidget();
+        clickItem(view, findItem(findItem(view->rootObject(), QStringLiteral("categoryList")),
+                                 QStringLiteral("ID_MATH_2D_SHAPE_SPECIAL")));
+        gallery.shoot(pickers->shapePicker(), QStringLiteral("41-shape-picker-special"));
+        pickers->shapePicker()->windowDestroy();
+    });
+    gallery.addStep(QStringLiteral("the tool picker without the clock program"), [&gallery, pickers] {
+        const QString installed = LmClockProgram::installPath();
+        recordClockFolder(QString());
+        pickers->openToolPicker();
+        gallery.shoot(pickers->toolPicker(), QStringLiteral("42-tool-picker-seven"));
+        pickers->toolPicker()->windowDestroy();
+        recordClockFolder(installed);
+    });
+    gallery.addStep(QStringLiteral("the tool picker with the clock program"), [&gallery, pickers] {
+        pickers->openToolPicker();
+        gallery.shoot(pickers->toolPicker(), QStringLiteral("43-tool-picker-eight"));
+        pickers->toolPicker()->windowDestroy();
+    });
+    gallery.addStep(QStringLiteral("shapes, a ruler and a protractor on a page"), [&gallery, window] {
+        DemoCanvas *canvas = window->canvas();
+        const QRectF page = canvas->sceneRect();
+        const QPointF origin = page.topLeft();
+        const qreal w = page.width();
+        const qreal h = page.height();
+        const QList<QPair<const char *, QRectF>> shapes{
+            {"ID_ITEM_HEART", QRectF(0.06, 0.1, 0.14, 0.22)},
+            {"ID_BASIC_2D_NormalHexagon", QRectF(0.25, 0.1, 0.14, 0.24)},
+            {"ID_ITEM_PENTACLE", QRectF(0.44, 0.08, 0.15, 0.26)},
+            {"ID_BASIC_2D_SEGMENT_WITH2ARROW", QRectF(0.64, 0.12, 0.28, 0.16)},
+            {"ID_ITEM_DIALOG1", QRectF(0.06, 0.45, 0.2, 0.24)},
+            {"ID_BASIC_2D_PARALLELOGRAM", QRectF(0.3, 0.5, 0.18, 0.16)},
+            {"ID_ITEM_RIGHT", QRectF(0.08, 0.78, 0.08, 0.12)},
+            {"ID_ITEM_WRONG", QRectF(0.2, 0.78, 0.08, 0.12)}};
+        for (const auto &shape : shapes) {
+            window->commands()->getAction(QStringLiteral("ID_MODULE_BASICGRAPH"))
+                ->execute(QJsonObject{{QStringLiteral("type"), QLatin1String(shape.first)}});
+            const QRectF r = shape.second;
+            DemoCanvasGestures::drag(canvas, origin + QPointF(r.left() * w, r.top() * h), origin + QPointF(r.right() * w, r.bottom() * h));
+        }
+        for (const char *tool : {"ID_TOOL_RULER", "ID_TOOL_PROTRACTOR"})
+            window->commands()->getAction(QStringLiteral("ID_LM_SHOW_GENERAL_TOOL"))
+                ->execute(QJsonObject{{QStringLiteral("Tool"), QLatin1String(tool)}});
+        canvas->scene()->clearSelection();
+        gallery.shoot(window, QStringLiteral("44-shapes-and-tools"));
+    });
+}
