@@ -45,6 +45,13 @@
     </message>
 </context>
 <context>
+    <name>NewFunctionWidget</name>
+    <message>
+        <source>新功能介绍</source>
+        <translation>What&apos;s new</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>ID_FILE_SAVING</source>
@@ -130,6 +137,61 @@
         <source>ID_CLOSED_TITLEBAR</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>ID_FILE_SHARE</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>ID_FILE_SHARE_Scan_Code</source>
+        <translation>Scan the code with a phone to open the lesson</translation>
+    </message>
+    <message>
+        <source>ID_FILE_SHARE_CODE_CLICK</source>
+        <translation>Click the code to enlarge it</translation>
+    </message>
+    <message>
+        <source>ID_NetWork_Connect_Error</source>
+        <translation>Network connection failed, please try again</translation>
+    </message>
+    <message>
+        <source>ID_FILE_SHARE_Gen</source>
+        <translation>Generating</translation>
+    </message>
+</context>
+<context>
+    <name>UserFeedbackWidget</name>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_TEXT</source>
+        <translation>Tell us what you think of the software (up to 300 characters)</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_Contactinfo</source>
+        <translation>Your QQ number, mobile number or e-mail (optional)</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_SUBMIT</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_NOTEXT</source>
+        <translation>Please write your feedback first</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_ErrContactinfo</source>
+        <translation>Please enter a valid QQ number, mobile number or e-mail</translation>
+    </message>
+    <message>
+        <source>ID_NetWork_Connect_Error</source>
+        <translation>Network connection failed, please try again</translation>
+    </message>
+    <message>
+        <source>ID_FEEDBACK_INTERFACE_FAILED</source>
+        <translation>The feedback service refused the request</translation>
+    </message>
 </context>
 <context>
     <name>WidgetThumbnail</name>
@@ -147,6 +209,13 @@
     <message>
         <source>ID_MODE_TEACHING_CURRENT_PAGE</source>
         <translation>This page</translation>
+    </message>
+</context>
+<context>
+    <name>userfeedbackWarnWidget</name>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_SUCCESS</source>
+        <translation>Thank you! Your feedback has been sent.</translation>
     </message>
 </context>
 </TS>

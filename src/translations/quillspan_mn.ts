@@ -45,6 +45,13 @@
     </message>
 </context>
 <context>
+    <name>NewFunctionWidget</name>
+    <message>
+        <source>新功能介绍</source>
+        <translation>Шинэ боломжууд</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>ID_FILE_SAVING</source>
@@ -130,6 +137,61 @@
         <source>ID_CLOSED_TITLEBAR</source>
         <translation>Хаах</translation>
     </message>
+    <message>
+        <source>ID_FILE_SHARE</source>
+        <translation>Хуваалцах</translation>
+    </message>
+    <message>
+        <source>ID_FILE_SHARE_Scan_Code</source>
+        <translation>Хичээлийг нээхийн тулд утсаараа кодыг уншуулна уу</translation>
+    </message>
+    <message>
+        <source>ID_FILE_SHARE_CODE_CLICK</source>
+        <translation>Кодыг томруулахын тулд дарна уу</translation>
+    </message>
+    <message>
+        <source>ID_NetWork_Connect_Error</source>
+        <translation>Сүлжээний холболт амжилтгүй, дахин оролдоно уу</translation>
+    </message>
+    <message>
+        <source>ID_FILE_SHARE_Gen</source>
+        <translation>Үүсгэж байна</translation>
+    </message>
+</context>
+<context>
+    <name>UserFeedbackWidget</name>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK</source>
+        <translation>Санал хүсэлт</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_TEXT</source>
+        <translation>Програмын талаарх саналаа бичнэ үү (300 тэмдэгт хүртэл)</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_Contactinfo</source>
+        <translation>QQ дугаар, утасны дугаар эсвэл и-мэйл (заавал биш)</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_SUBMIT</source>
+        <translation>Илгээх</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_NOTEXT</source>
+        <translation>Эхлээд санал хүсэлтээ бичнэ үү</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_ErrContactinfo</source>
+        <translation>Зөв QQ дугаар, утасны дугаар эсвэл и-мэйл оруулна уу</translation>
+    </message>
+    <message>
+        <source>ID_NetWork_Connect_Error</source>
+        <translation>Сүлжээний холболт амжилтгүй, дахин оролдоно уу</translation>
+    </message>
+    <message>
+        <source>ID_FEEDBACK_INTERFACE_FAILED</source>
+        <translation>Санал хүсэлтийн үйлчилгээ хүсэлтийг татгалзлаа</translation>
+    </message>
 </context>
 <context>
     <name>WidgetThumbnail</name>
@@ -147,6 +209,13 @@
     <message>
         <source>ID_MODE_TEACHING_CURRENT_PAGE</source>
         <translation>Энэ хуудаснаас</translation>
+    </message>
+</context>
+<context>
+    <name>userfeedbackWarnWidget</name>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_SUCCESS</source>
+        <translation>Баярлалаа! Таны санал хүсэлт илгээгдлээ.</translation>
     </message>
 </context>
 </TS>

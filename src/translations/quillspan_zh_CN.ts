@@ -45,6 +45,13 @@
     </message>
 </context>
 <context>
+    <name>NewFunctionWidget</name>
+    <message>
+        <source>新功能介绍</source>
+        <translation>新功能介绍</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>ID_FILE_SAVING</source>
@@ -130,6 +137,61 @@
         <source>ID_CLOSED_TITLEBAR</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>ID_FILE_SHARE</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>ID_FILE_SHARE_Scan_Code</source>
+        <translation>用手机扫描二维码查看课件</translation>
+    </message>
+    <message>
+        <source>ID_FILE_SHARE_CODE_CLICK</source>
+        <translation>点击二维码放大</translation>
+    </message>
+    <message>
+        <source>ID_NetWork_Connect_Error</source>
+        <translation>网络连接失败，请检查网络后重试</translation>
+    </message>
+    <message>
+        <source>ID_FILE_SHARE_Gen</source>
+        <translation>正在生成</translation>
+    </message>
+</context>
+<context>
+    <name>UserFeedbackWidget</name>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK</source>
+        <translation>意见反馈</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_TEXT</source>
+        <translation>请写下您对软件的意见和建议（最多300字）</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_Contactinfo</source>
+        <translation>请留下您的QQ号、手机号或邮箱（选填）</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_SUBMIT</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_NOTEXT</source>
+        <translation>请先填写反馈内容</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_ErrContactinfo</source>
+        <translation>请输入正确的QQ号、手机号或邮箱</translation>
+    </message>
+    <message>
+        <source>ID_NetWork_Connect_Error</source>
+        <translation>网络连接失败，请检查网络后重试</translation>
+    </message>
+    <message>
+        <source>ID_FEEDBACK_INTERFACE_FAILED</source>
+        <translation>反馈服务拒绝了请求</translation>
+    </message>
 </context>
 <context>
     <name>WidgetThumbnail</name>
@@ -147,6 +209,13 @@
     <message>
         <source>ID_MODE_TEACHING_CURRENT_PAGE</source>
         <translation>从当前页开始</translation>
+    </message>
+</context>
+<context>
+    <name>userfeedbackWarnWidget</name>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_SUCCESS</source>
+        <translation>感谢您的反馈，提交成功！</translation>
     </message>
 </context>
 </TS>
