@@ -159,6 +159,21 @@
     </message>
 </context>
 <context>
+    <name>UserFeedBack</name>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_TEXT</source>
+        <translation>Tell us what you think of the software (up to 300 characters)</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_SUBMIT</source>
+        <translation>Submit</translation>
+    </message>
+</context>
+<context>
     <name>UserFeedbackWidget</name>
     <message>
         <source>ID_SYSTEM_HELP_FEEDBACK</source>

@@ -159,6 +159,21 @@
     </message>
 </context>
 <context>
+    <name>UserFeedBack</name>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK</source>
+        <translation>Санал хүсэлт</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_TEXT</source>
+        <translation>Програмын талаарх саналаа бичнэ үү (300 тэмдэгт хүртэл)</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_SUBMIT</source>
+        <translation>Илгээх</translation>
+    </message>
+</context>
+<context>
     <name>UserFeedbackWidget</name>
     <message>
         <source>ID_SYSTEM_HELP_FEEDBACK</source>

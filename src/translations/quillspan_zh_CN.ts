@@ -159,6 +159,21 @@
     </message>
 </context>
 <context>
+    <name>UserFeedBack</name>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK</source>
+        <translation>意见反馈</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_TEXT</source>
+        <translation>请写下您对软件的意见和建议（最多300字）</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_HELP_FEEDBACK_SUBMIT</source>
+        <translation>提交</translation>
+    </message>
+</context>
+<context>
     <name>UserFeedbackWidget</name>
     <message>
         <source>ID_SYSTEM_HELP_FEEDBACK</source>
