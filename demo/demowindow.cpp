@@ -1,6 +1,7 @@
 #include "demowindow.h"
 
 #include "democanvas.h"
+#include "democloud.h"
 #include "democommandregistry.h"
 #include "democonfigstore.h"
 #include "democontrollers.h"
@@ -93,6 +94,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     qApp->setProperty("frameProportion", m_document->getFrameProportion());
 
     registerViewCommands();
+    m_cloud = new DemoCloud(this, m_document, m_commands, m_config);
     buildMenus();
     buildBottomBar();
     setNavigator(navigator);
@@ -114,6 +116,7 @@ DemoCommandRegistry *DemoWindow::commands() const { return m_commands; }
 DemoSlideCommands *DemoWindow::slideCommands() const { return m_slideCommands; }
 DemoExport *DemoWindow::exporter() const { return m_export; }
 DemoPopups *DemoWindow::popups() const { return m_popups; }
+DemoCloud *DemoWindow::cloud() const { return m_cloud; }
 LmBottomStatusBar *DemoWindow::bottomBar() const { return m_bar; }
 LmBottomScaleWidget *DemoWindow::zoomMenu() const { return m_zoomMenu; }
 LmBottomPageScaleWidget *DemoWindow::proportionPicker() const { return m_proportionPicker; }
@@ -397,6 +400,7 @@ void DemoWindow::buildMenus()
         if (!directory.isEmpty())
             exportPages(directory);
     });
+    m_cloud->addMenuEntries(m_fileMenu, menuBar());
 
     // Window shortcuts of this window: while teaching, whose window is
     // active, they do nothing.

@@ -9,6 +9,7 @@
 #include <memory>
 
 class DemoCanvas;
+class DemoCloud;
 class DemoCommandRegistry;
 class DemoConfigStore;
 class DemoDocument;
@@ -61,6 +62,7 @@ public:
     DemoSlideCommands *slideCommands() const;
     DemoExport *exporter() const;
     DemoPopups *popups() const;
+    DemoCloud *cloud() const;
     LmBottomStatusBar *bottomBar() const;
     LmBottomScaleWidget *zoomMenu() const;
     LmBottomPageScaleWidget *proportionPicker() const;
@@ -112,6 +114,7 @@ private:
     DemoCanvas *m_canvas;
     DemoSlideCommands *m_slideCommands;
     DemoPopups *m_popups;
+    DemoCloud *m_cloud = nullptr;
     DemoSlideBuilder *m_builder;
     DemoExport *m_export = nullptr;
     QLabel *m_status;

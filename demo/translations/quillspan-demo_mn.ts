@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="mn" sourcelanguage="en">
 <context>
+    <name>DemoCloud</name>
+    <message>
+        <source>Work offline</source>
+        <translation>Офлайн ажиллах</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Тусламж</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Шинэ боломжууд</translation>
+    </message>
+</context>
+<context>
     <name>DemoCommand</name>
     <message>
         <source>New page</source>
@@ -66,6 +81,18 @@
     <message>
         <source>Roaming view</source>
         <translation>Гүйлгэх харагдац</translation>
+    </message>
+    <message>
+        <source>Share with a QR code…</source>
+        <translation>QR кодоор хуваалцах…</translation>
+    </message>
+    <message>
+        <source>Feedback…</source>
+        <translation>Санал хүсэлт…</translation>
+    </message>
+    <message>
+        <source>Feedback sent</source>
+        <translation>Санал хүсэлт илгээгдлээ</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>DemoCloud</name>
+    <message>
+        <source>Work offline</source>
+        <translation>离线工作</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新功能介绍</translation>
+    </message>
+</context>
+<context>
     <name>DemoCommand</name>
     <message>
         <source>New page</source>
@@ -66,6 +81,18 @@
     <message>
         <source>Roaming view</source>
         <translation>漫游视图</translation>
+    </message>
+    <message>
+        <source>Share with a QR code…</source>
+        <translation>用二维码分享…</translation>
+    </message>
+    <message>
+        <source>Feedback…</source>
+        <translation>意见反馈…</translation>
+    </message>
+    <message>
+        <source>Feedback sent</source>
+        <translation>反馈已提交</translation>
     </message>
 </context>
 <context>

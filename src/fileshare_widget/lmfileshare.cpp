@@ -141,6 +141,7 @@ void LmFileShare::initWidget(const QMap<QString, QVariant> &)
     m_titleLabel->setStyleSheet(QStringLiteral("font-size:%1px;color:#333333;").arg(14 * s));
     m_titleLabel->setFixedSize(m_panelWidth, px(38));
     m_titleLabel->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    m_titleLabel->setIndent(px(10));
     auto *titleClose = new QToolButton(titleBar);
     titleClose->setObjectName(QStringLiteral("titleCloseButton"));
     titleClose->setFocusPolicy(Qt::NoFocus);
@@ -277,6 +278,7 @@ void LmFileShare::initWidget(const QMap<QString, QVariant> &)
     m_roundCloseButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_roundCloseButton->setAutoRaise(true);
     closeRowLayout->addWidget(m_roundCloseButton);
+    closeRowLayout->addWidget(m_spacer);
     connect(m_roundCloseButton, &QToolButton::clicked, this, &LmFileShare::sltclose);
     m_overlayLayout->addWidget(m_closeRow, 0, Qt::AlignHCenter);
 

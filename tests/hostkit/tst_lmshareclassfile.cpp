@@ -4,9 +4,7 @@
 #include "qmlwarningguard.h"
 #include "webdavserver.h"
 
-// text() as UTF-8, the form ZXing moves to.
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
+#include "qrreader.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,15 +44,7 @@ private:
 namespace {
 QString decodeQr(const QString &file)
 {
-    const QImage image = QImage(file).convertToFormat(QImage::Format_Grayscale8);
-    if (image.isNull())
-        return QString();
-    const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
-                                image.bytesPerLine());
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
+    return readQrCode(QImage(file));
 }
 
 QJsonObject readJson(const QString &file)
