@@ -400,7 +400,6 @@ void DemoWindow::buildMenus()
         if (!directory.isEmpty())
             exportPages(directory);
     });
-    m_cloud->addMenuEntries(m_fileMenu, menuBar());
 
     // Window shortcuts of this window: while teaching, whose window is
     // active, they do nothing.
@@ -465,6 +464,7 @@ void DemoWindow::buildMenus()
         const QString code = choice.code;
         connect(action, &QAction::triggered, this, [this, code] { setLanguage(code); });
     }
+    m_cloud->addMenuEntries(m_fileMenu, menuBar());
 }
 
 void DemoWindow::retranslateUi()

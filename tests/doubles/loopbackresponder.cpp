@@ -38,6 +38,11 @@ void LoopbackResponder::answer(int status, const QByteArray &body, const QByteAr
     m_contentType = contentType;
 }
 
+void LoopbackResponder::addHeader(const QByteArray &line)
+{
+    m_headers += line + "\r\n";
+}
+
 void LoopbackResponder::keepSilent()
 {
     m_silent = true;
@@ -93,6 +98,7 @@ void LoopbackResponder::readFrom(QTcpSocket *socket)
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + " Canned\r\n";
         reply += "Content-Type: " + m_contentType + "\r\n";
         reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
+        reply += m_headers;
         reply += "Connection: close\r\n\r\n";
         reply += m_body;
         socket->write(reply);

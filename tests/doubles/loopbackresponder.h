@@ -31,6 +31,8 @@ public:
     bool listen();
     QUrl url(const QString &path = QStringLiteral("/")) const;
     void answer(int status, const QByteArray &body, const QByteArray &contentType = "text/plain");
+    // A header line ("Location: …") sent with every answer from now on.
+    void addHeader(const QByteArray &line);
     // Accepts connections and reads requests but never answers.
     void keepSilent();
 
@@ -53,4 +55,5 @@ private:
     QByteArray m_body;
     QByteArray m_contentType = "text/plain";
     bool m_silent = false;
+    QByteArray m_headers;
 };
