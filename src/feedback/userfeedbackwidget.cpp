@@ -209,6 +209,7 @@ void UserFeedbackWidget::retranslateUi()
     m_feedbackEdit->setPlaceholderText(tr("ID_SYSTEM_HELP_TEXT"));
     m_contactEdit->setPlaceholderText(tr("ID_SYSTEM_HELP_FEEDBACK_Contactinfo"));
     m_submitButton->setText(tr("ID_SYSTEM_HELP_FEEDBACK_SUBMIT"));
+    findChild<QPushButton *>(QStringLiteral("closeBtn"))->setAccessibleName(LmWidgetHelper::keyText(QStringLiteral("ID_CLOSED_TITLEBAR")));
     m_counterLabel->setText(counterText(m_feedbackEdit->toPlainText().length()));
     // A message of ours follows the language; the server's own words stay.
     if (!m_errorKey.isEmpty())

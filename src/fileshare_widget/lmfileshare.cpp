@@ -293,6 +293,9 @@ void LmFileShare::retranslateUi()
     m_titleLabel->setText(QObject::tr("ID_FILE_SHARE"));
     m_scanHintLabel->setText(QObject::tr("ID_FILE_SHARE_Scan_Code"));
     m_largeScanHintLabel->setText(QObject::tr("ID_FILE_SHARE_Scan_Code"));
+    // The close buttons show a picture alone: their names say what they do.
+    for (auto *button : findChildren<QToolButton *>())
+        button->setAccessibleName(QObject::tr("ID_CLOSED_TITLEBAR"));
     switch (m_view) {
     case View::Working:
         m_statusLabel->setText(progressText(m_progressIndex, m_progressTotal));

@@ -63,6 +63,7 @@ void NewFunctionWidget::initWidget(const QMap<QString, QVariant> &)
                                    .arg(closeImage("ID_SYSTEM_SETUP_CLOSE_TOOL"), closeImage("ID_SYSTEM_SETUP_CLOSE_HOVER"),
                                         closeImage("ID_SYSTEM_SETUP_CLOSE_PRESS")));
     connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
+    closeButton->setAccessibleName(LmWidgetHelper::keyText(QStringLiteral("ID_CLOSED_TITLEBAR")));
 
     auto *rule = new QFrame(this);
     rule->setFixedHeight(1);
@@ -113,8 +114,11 @@ void NewFunctionWidget::initWidget(const QMap<QString, QVariant> &)
 void NewFunctionWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && m_titleLabel)
+    if (event->type() == QEvent::LanguageChange && m_titleLabel) {
         m_titleLabel->setText(tr("新功能介绍"));
+        if (auto *close = findChild<QToolButton *>(QStringLiteral("newFunctionClose")))
+            close->setAccessibleName(LmWidgetHelper::keyText(QStringLiteral("ID_CLOSED_TITLEBAR")));
+    }
 }
 
 void NewFunctionWidget::mousePressEvent(QMouseEvent *event)

@@ -377,6 +377,7 @@ void tst_UserFeedbackWidget::noAccountMeansNoUid()
     const QJsonObject document = QJsonDocument::fromJson(sentDocuments().value(0).toUtf8()).object();
     QCOMPARE(document.value(QStringLiteral("uid")).toString(), QString());
     QCOMPARE(form->windowModality(), Qt::WindowModal);
+    QCOMPARE(child<QPushButton>(form, "closeBtn")->accessibleName(), QObject::tr("ID_CLOSED_TITLEBAR"));
 }
 
 QTEST_MAIN(tst_UserFeedbackWidget)

@@ -332,6 +332,9 @@ void tst_LmFileShare::panelFollowsTheScale()
     QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
     QCOMPARE(dialog->findChild<QFrame *>(QStringLiteral("mainWidget"))->size(), panel);
     QCOMPARE(label(dialog, "statusLabel")->styleSheet(), statusStyle);
+    // Buttons that show a picture alone are named for a screen reader.
+    for (QToolButton *button : dialog->findChildren<QToolButton *>())
+        QCOMPARE(button->accessibleName(), QObject::tr("ID_CLOSED_TITLEBAR"));
 }
 
 void tst_LmFileShare::pressOnTheCodeEnlargesIt()

@@ -113,6 +113,7 @@ void tst_NewFunctionWidget::closeButtonCloses()
     QVERIFY(QTest::qWaitForWindowExposed(&card));
     auto *close = card.findChild<QToolButton *>(QStringLiteral("newFunctionClose"));
     QCOMPARE(close->size(), QSize(38, 38));
+    QCOMPARE(close->accessibleName(), QObject::tr("ID_CLOSED_TITLEBAR"));
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!card.isVisible());
 }
