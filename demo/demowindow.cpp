@@ -2,6 +2,7 @@
 
 #include "demoabout.h"
 #include "democanvas.h"
+#include "democloud.h"
 #include "democommandregistry.h"
 #include "democonfigstore.h"
 #include "democontrollers.h"
@@ -97,6 +98,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     registerViewCommands();
     m_about = new DemoAbout(m_commands, m_config, m_canvas->controllers(), [this] { return language(); }, this);
     connect(m_about, &DemoAbout::status, this, &DemoWindow::showStatus);
+    m_cloud = new DemoCloud(this, m_document, m_commands, m_config);
     buildMenus();
     m_about->addMenu(menuBar());
     buildBottomBar();
@@ -124,6 +126,7 @@ DemoSlideCommands *DemoWindow::slideCommands() const { return m_slideCommands; }
 DemoExport *DemoWindow::exporter() const { return m_export; }
 DemoPopups *DemoWindow::popups() const { return m_popups; }
 DemoPickers *DemoWindow::pickers() const { return m_pickers; }
+DemoCloud *DemoWindow::cloud() const { return m_cloud; }
 LmBottomStatusBar *DemoWindow::bottomBar() const { return m_bar; }
 LmBottomScaleWidget *DemoWindow::zoomMenu() const { return m_zoomMenu; }
 LmBottomPageScaleWidget *DemoWindow::proportionPicker() const { return m_proportionPicker; }
@@ -471,6 +474,7 @@ void DemoWindow::buildMenus()
         const QString code = choice.code;
         connect(action, &QAction::triggered, this, [this, code] { setLanguage(code); });
     }
+    m_cloud->addMenuEntries(m_fileMenu, menuBar());
 }
 
 void DemoWindow::retranslateUi()

@@ -10,6 +10,7 @@
 
 class DemoAbout;
 class DemoCanvas;
+class DemoCloud;
 class DemoCommandRegistry;
 class DemoConfigStore;
 class DemoDocument;
@@ -67,6 +68,7 @@ public:
     DemoPopups *popups() const;
     // The shape and classroom-tool pickers and what they draw and open.
     DemoPickers *pickers() const;
+    DemoCloud *cloud() const;
     LmBottomStatusBar *bottomBar() const;
     LmBottomScaleWidget *zoomMenu() const;
     LmBottomPageScaleWidget *proportionPicker() const;
@@ -119,6 +121,7 @@ private:
     DemoSlideCommands *m_slideCommands;
     DemoPopups *m_popups;
     DemoPickers *m_pickers = nullptr;
+    DemoCloud *m_cloud = nullptr;
     DemoSlideBuilder *m_builder;
     DemoExport *m_export = nullptr;
     QLabel *m_status;

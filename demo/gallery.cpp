@@ -2,6 +2,7 @@
 
 #include "demoabout.h"
 #include "democanvas.h"
+#include "democloud.h"
 #include "democommandregistry.h"
 #include "demodocument.h"
 #include "demoslidebuilder.h"
@@ -156,6 +157,9 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
             ++m_failures;
         }
     });
+
+    for (const auto &step : DemoCloud::gallerySteps(m_window, m_directory.path(), [this](QWidget *w, const QString &name) { shoot(w, name); }, [this] { ++m_failures; }))
+        addStep(step.first, step.second);
 
     addStep(QStringLiteral("a long export in progress"), [this] {
         LmBottomStatusBar *bar = m_window->bottomBar();

@@ -1,3 +1,4 @@
+#include "democloud.h"
 #include "democonfigstore.h"
 #include "demodocument.h"
 #include "demooptions.h"
@@ -61,5 +62,6 @@ int main(int argc, char *argv[])
         return app.exec();
     }
     window.show();
+    window.cloud()->showWhatsNewOnFirstStart();
     return app.exec();
 }

@@ -126,6 +126,18 @@
             <source>Open a classroom tool</source>
             <translation>Хичээлийн хэрэгсэл нээх</translation>
         </message>
+        <message>
+            <source>Share with a QR code…</source>
+            <translation>QR кодоор хуваалцах…</translation>
+        </message>
+        <message>
+            <source>Feedback…</source>
+            <translation>Санал хүсэлт…</translation>
+        </message>
+        <message>
+            <source>Feedback sent</source>
+            <translation>Санал хүсэлт илгээгдлээ</translation>
+        </message>
     </context>
     <context>
         <name>DemoExport</name>
@@ -574,6 +586,21 @@
         <message>
             <source>Draw shape</source>
             <translation>Дүрс зурах</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoCloud</name>
+        <message>
+            <source>Work offline</source>
+            <translation>Офлайн ажиллах</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Тусламж</translation>
+        </message>
+        <message>
+            <source>What's new</source>
+            <translation>Шинэ боломжууд</translation>
         </message>
     </context>
 </TS>

@@ -126,6 +126,18 @@
             <source>Open a classroom tool</source>
             <translation>打开教学工具</translation>
         </message>
+        <message>
+            <source>Share with a QR code…</source>
+            <translation>用二维码分享…</translation>
+        </message>
+        <message>
+            <source>Feedback…</source>
+            <translation>意见反馈…</translation>
+        </message>
+        <message>
+            <source>Feedback sent</source>
+            <translation>反馈已提交</translation>
+        </message>
     </context>
     <context>
         <name>DemoExport</name>
@@ -574,6 +586,21 @@
         <message>
             <source>Draw shape</source>
             <translation>画图形</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoCloud</name>
+        <message>
+            <source>Work offline</source>
+            <translation>离线工作</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>帮助(&amp;H)</translation>
+        </message>
+        <message>
+            <source>What's new</source>
+            <translation>新功能介绍</translation>
         </message>
     </context>
 </TS>

@@ -1,496 +1,580 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="mn" sourcelanguage="en">
-<context>
-    <name>LmShapeSelectWidget</name>
-    <message>
-        <source>ID_BASIC_2D_SEGMENT</source>
-        <translation>Хэрчим</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_SEGMENT_WITH1ARROW</source>
-        <translation>Нэг сумтай шугам</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_SEGMENT_WITH2ARROW</source>
-        <translation>Хоёр сумтай шугам</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_ELLIPSE</source>
-        <translation>Зууван</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalTrilateral</source>
-        <translation>Зөв гурвалжин</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_TRIANGLE</source>
-        <translation>Гурвалжин</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_RECTANGLE</source>
-        <translation>Тэгш өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_RHOMBUS</source>
-        <translation>Ромб</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_TRAPEZOID</source>
-        <translation>Трапец</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_PARALLELOGRAM</source>
-        <translation>Параллелограмм</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalPentagon</source>
-        <translation>Зөв таван өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalHexagon</source>
-        <translation>Зөв зургаан өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalHeptagon</source>
-        <translation>Зөв долоон өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalOctagon</source>
-        <translation>Зөв найман өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_PENTACLE</source>
-        <translation>Таван хошуу од</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_HEART</source>
-        <translation>Зүрх</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_FLAG</source>
-        <translation>Туг</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_DIALOG1</source>
-        <translation>Ярианы бөмбөлөг</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_DIALOG2</source>
-        <translation>Бодлын бөмбөлөг</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_SINGLE_ARROW</source>
-        <translation>Сум</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_DOUBLE_ARROW</source>
-        <translation>Хоёр талт сум</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_BIG_BRACKET</source>
-        <translation>Их хаалт</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_MIDDLE_BRACKET</source>
-        <translation>Дөрвөлжин хаалт</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_ADD</source>
-        <translation>Нэмэх</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_SUB</source>
-        <translation>Хасах</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_MULTYPLY</source>
-        <translation>Үржих</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_EXCEPT</source>
-        <translation>Хуваах</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_EQUAL</source>
-        <translation>Тэнцүү</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_NO_EQUAL</source>
-        <translation>Тэнцүү биш</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_RIGHT</source>
-        <translation>Зөв тэмдэг</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_WRONG</source>
-        <translation>Буруу тэмдэг</translation>
-    </message>
-</context>
-<context>
-    <name>LmThumbnailPanel</name>
-    <message>
-        <source>ID_LM_SLIDER_NEW_PAGE</source>
-        <translation>Шинэ хуудас</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_COPY</source>
-        <translation>Хуулах</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_CUT</source>
-        <translation>Хайчлах</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_PASTE</source>
-        <translation>Буулгах</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_DELETE</source>
-        <translation>Устгах</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_UP</source>
-        <translation>Дээш зөөх</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_TOP</source>
-        <translation>Эхэнд зөөх</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_DOWN</source>
-        <translation>Доош зөөх</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_BOTTOM</source>
-        <translation>Төгсгөлд зөөх</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_FILE_NEW</source>
-        <translation>Шинэ хуудас</translation>
-    </message>
-</context>
-<context>
-    <name>MainMenuHelps</name>
-    <message>
-        <source>ID_SOFTWARE_ABOUT</source>
-        <translation>Тухай</translation>
-    </message>
-    <message>
-        <source>ID_SOFTWARE_UPDATENOW</source>
-        <translation>Шинэчлэх</translation>
-    </message>
-    <message>
-        <source>ID_SOFTWARE_UPDATING</source>
-        <translation>Шинэчлэлт…</translation>
-    </message>
-    <message>
-        <source>ID_SOFTWARE_EXISTING</source>
-        <translation>Шинэчлэгч ажиллаж байна</translation>
-    </message>
-    <message>
-        <source>ID_NETWORK_CONNECT_ERROR_MESS</source>
-        <translation>Шинэчлэлийн серверт холбогдож чадсангүй. Сүлжээний холболтоо шалгана уу.</translation>
-    </message>
-    <message>
-        <source>ID_SOFTWARE_FINDNEWVERSION</source>
-        <translation>Шинэ хувилбар олдлоо: </translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>ID_FILE_SAVING</source>
-        <translation>Хадгалж байна…</translation>
-    </message>
-    <message>
-        <source>ID_FILE_OPENING</source>
-        <translation>Нээж байна…</translation>
-    </message>
-    <message>
-        <source>ID_FILE_DOWNLOADING</source>
-        <translation>Татаж байна…</translation>
-    </message>
-    <message>
-        <source>ID_FILE_UPLOAD_TO_CLOUD</source>
-        <translation>Байршуулж байна…</translation>
-    </message>
-    <message>
-        <source>ID_LM_FILE_EXPORTING</source>
-        <translation>Экспортлож байна…</translation>
-    </message>
-    <message>
-        <source>ID_LM_IMAGE_EXPORTING</source>
-        <translation>Экспортлож байна…</translation>
-    </message>
-    <message>
-        <source>ID_LM_DOC_EXPORTING</source>
-        <translation>Экспортлож байна…</translation>
-    </message>
-    <message>
-        <source>ID_SETTING_SCALE</source>
-        <translation>Харьцаа</translation>
-    </message>
-    <message>
-        <source>ID_SYSTEM_SETUP_SLIDE_TIP</source>
-        <translation>Хуудасны харьцааг өөрчлөх</translation>
-    </message>
-    <message>
-        <source>ID_SETTING_OKBUTTOM</source>
-        <translation>За</translation>
-    </message>
-    <message>
-        <source>ID_SETTING_CANCELBUTTON</source>
-        <translation>Болих</translation>
-    </message>
-    <message>
-        <source>ID_PAGE_DISPLAY_SCALE</source>
-        <translation>Масштаб</translation>
-    </message>
-    <message>
-        <source>ID_PAGE_SELF_ADAPT</source>
-        <translation>Хуудсанд тааруулах</translation>
-    </message>
-    <message>
-        <source>ID_BOTTOM_PAGE_NUMBER</source>
-        <translation>Хуудас</translation>
-    </message>
-    <message>
-        <source>ID_MODE_TEACHING</source>
-        <translation>Хичээл заах</translation>
-    </message>
-    <message>
-        <source>ID_CONTENT_CHANGE</source>
-        <translation>Агуулгыг шинэ хуудсанд тааруулах</translation>
-    </message>
-    <message>
-        <source>ID_CONTENT_UNCHANGE</source>
-        <translation>Агуулгыг хэвээр үлдээх</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_PAGE_SCALE</source>
-        <translation>Томруулах</translation>
-    </message>
-    <message>
-        <source>ID_SLIDE_TRANSFORMER_ROVE</source>
-        <translation>Хуудсаар чөлөөтэй явах</translation>
-    </message>
-    <message>
-        <source>ID_MODE_TEACHING_SELECT_PAGE</source>
-        <translation>Эхлэх хуудсаа сонгох</translation>
-    </message>
-    <message>
-        <source>ID_CLOSED_TITLEBAR</source>
-        <translation>Хаах</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetThumbnail</name>
-    <message>
-        <source>ID_SLIDE_FILE_NEW</source>
-        <translation>Шинэ хуудас</translation>
-    </message>
-</context>
-<context>
-    <name>lmuniversaltool</name>
-    <message>
-        <source>ID_TOOL_4545TRIANGLE</source>
-        <translation>45° гурвалжин шугам</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_3060TRIANGLE</source>
-        <translation>30° гурвалжин шугам</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_RULER</source>
-        <translation>Шугам</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_PROTRACTOR</source>
-        <translation>Өнцөг хэмжигч</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_COMPASS</source>
-        <translation>Циркуль</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_CLOCK_TIMER</source>
-        <translation>Цаг хэмжигч</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_SCREENCAPTURER</source>
-        <translation>Дэлгэцийн зураг</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_CURTAIN</source>
-        <translation>Хөшиг</translation>
-    </message>
-</context>
-<context>
-    <name>playMenu</name>
-    <message>
-        <source>ID_MODE_TEACHING_FIRST_PAGE</source>
-        <translation>Эхний хуудаснаас</translation>
-    </message>
-    <message>
-        <source>ID_MODE_TEACHING_CURRENT_PAGE</source>
-        <translation>Энэ хуудаснаас</translation>
-    </message>
-</context>
-<context>
-    <name>shapeWidget</name>
-    <message>
-        <source>ID_MATH_2D_SHAPE_ALL</source>
-        <translation>Бүгд</translation>
-    </message>
-    <message>
-        <source>ID_MATH_2D_SHAPE_SEGMENT</source>
-        <translation>Хэрчим</translation>
-    </message>
-    <message>
-        <source>ID_MATH_2D_SHAPE_CIRCLE</source>
-        <translation>Тойрог</translation>
-    </message>
-    <message>
-        <source>ID_MATH_2D_SHAPE_TRIANGLE</source>
-        <translation>Гурвалжин</translation>
-    </message>
-    <message>
-        <source>ID_MATH_2D_SHAPE_QUADRANGLE</source>
-        <translation>Дөрвөлжин</translation>
-    </message>
-    <message>
-        <source>ID_MATH_2D_SHAPE_POLYGON</source>
-        <translation>Олон өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_MATH_2D_SHAPE_SPECIAL</source>
-        <translation>Тусгай дүрс</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_SEGMENT</source>
-        <translation>Хэрчим</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_SEGMENT_WITH1ARROW</source>
-        <translation>Нэг сумтай шугам</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_SEGMENT_WITH2ARROW</source>
-        <translation>Хоёр сумтай шугам</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_ELLIPSE</source>
-        <translation>Зууван</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalTrilateral</source>
-        <translation>Зөв гурвалжин</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_TRIANGLE</source>
-        <translation>Гурвалжин</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_RECTANGLE</source>
-        <translation>Тэгш өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_RHOMBUS</source>
-        <translation>Ромб</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_TRAPEZOID</source>
-        <translation>Трапец</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_PARALLELOGRAM</source>
-        <translation>Параллелограмм</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalPentagon</source>
-        <translation>Зөв таван өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalHexagon</source>
-        <translation>Зөв зургаан өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalHeptagon</source>
-        <translation>Зөв долоон өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_BASIC_2D_NormalOctagon</source>
-        <translation>Зөв найман өнцөгт</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_PENTACLE</source>
-        <translation>Таван хошуу од</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_HEART</source>
-        <translation>Зүрх</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_FLAG</source>
-        <translation>Туг</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_DIALOG1</source>
-        <translation>Ярианы бөмбөлөг</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_DIALOG2</source>
-        <translation>Бодлын бөмбөлөг</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_SINGLE_ARROW</source>
-        <translation>Сум</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_DOUBLE_ARROW</source>
-        <translation>Хоёр талт сум</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_BIG_BRACKET</source>
-        <translation>Их хаалт</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_MIDDLE_BRACKET</source>
-        <translation>Дөрвөлжин хаалт</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_ADD</source>
-        <translation>Нэмэх</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_SUB</source>
-        <translation>Хасах</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_MULTYPLY</source>
-        <translation>Үржих</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_EXCEPT</source>
-        <translation>Хуваах</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_EQUAL</source>
-        <translation>Тэнцүү</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_NO_EQUAL</source>
-        <translation>Тэнцүү биш</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_RIGHT</source>
-        <translation>Зөв тэмдэг</translation>
-    </message>
-    <message>
-        <source>ID_ITEM_WRONG</source>
-        <translation>Буруу тэмдэг</translation>
-    </message>
-</context>
+    <context>
+        <name>LmShapeSelectWidget</name>
+        <message>
+            <source>ID_BASIC_2D_SEGMENT</source>
+            <translation>Хэрчим</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_SEGMENT_WITH1ARROW</source>
+            <translation>Нэг сумтай шугам</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_SEGMENT_WITH2ARROW</source>
+            <translation>Хоёр сумтай шугам</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_ELLIPSE</source>
+            <translation>Зууван</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalTrilateral</source>
+            <translation>Зөв гурвалжин</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_TRIANGLE</source>
+            <translation>Гурвалжин</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_RECTANGLE</source>
+            <translation>Тэгш өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_RHOMBUS</source>
+            <translation>Ромб</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_TRAPEZOID</source>
+            <translation>Трапец</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_PARALLELOGRAM</source>
+            <translation>Параллелограмм</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalPentagon</source>
+            <translation>Зөв таван өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalHexagon</source>
+            <translation>Зөв зургаан өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalHeptagon</source>
+            <translation>Зөв долоон өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalOctagon</source>
+            <translation>Зөв найман өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_PENTACLE</source>
+            <translation>Таван хошуу од</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_HEART</source>
+            <translation>Зүрх</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_FLAG</source>
+            <translation>Туг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DIALOG1</source>
+            <translation>Ярианы бөмбөлөг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DIALOG2</source>
+            <translation>Бодлын бөмбөлөг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_SINGLE_ARROW</source>
+            <translation>Сум</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DOUBLE_ARROW</source>
+            <translation>Хоёр талт сум</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_BIG_BRACKET</source>
+            <translation>Их хаалт</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_MIDDLE_BRACKET</source>
+            <translation>Дөрвөлжин хаалт</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_ADD</source>
+            <translation>Нэмэх</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_SUB</source>
+            <translation>Хасах</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_MULTYPLY</source>
+            <translation>Үржих</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_EXCEPT</source>
+            <translation>Хуваах</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_EQUAL</source>
+            <translation>Тэнцүү</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_NO_EQUAL</source>
+            <translation>Тэнцүү биш</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_RIGHT</source>
+            <translation>Зөв тэмдэг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_WRONG</source>
+            <translation>Буруу тэмдэг</translation>
+        </message>
+    </context>
+    <context>
+        <name>LmThumbnailPanel</name>
+        <message>
+            <source>ID_LM_SLIDER_NEW_PAGE</source>
+            <translation>Шинэ хуудас</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_COPY</source>
+            <translation>Хуулах</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_CUT</source>
+            <translation>Хайчлах</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_PASTE</source>
+            <translation>Буулгах</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_DELETE</source>
+            <translation>Устгах</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_UP</source>
+            <translation>Дээш зөөх</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_TOP</source>
+            <translation>Эхэнд зөөх</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_DOWN</source>
+            <translation>Доош зөөх</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_BOTTOM</source>
+            <translation>Төгсгөлд зөөх</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_FILE_NEW</source>
+            <translation>Шинэ хуудас</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMenuHelps</name>
+        <message>
+            <source>ID_SOFTWARE_ABOUT</source>
+            <translation>Тухай</translation>
+        </message>
+        <message>
+            <source>ID_SOFTWARE_UPDATENOW</source>
+            <translation>Шинэчлэх</translation>
+        </message>
+        <message>
+            <source>ID_SOFTWARE_UPDATING</source>
+            <translation>Шинэчлэлт…</translation>
+        </message>
+        <message>
+            <source>ID_SOFTWARE_EXISTING</source>
+            <translation>Шинэчлэгч ажиллаж байна</translation>
+        </message>
+        <message>
+            <source>ID_NETWORK_CONNECT_ERROR_MESS</source>
+            <translation>Шинэчлэлийн серверт холбогдож чадсангүй. Сүлжээний холболтоо шалгана уу.</translation>
+        </message>
+        <message>
+            <source>ID_SOFTWARE_FINDNEWVERSION</source>
+            <translation>Шинэ хувилбар олдлоо: </translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>ID_FILE_SAVING</source>
+            <translation>Хадгалж байна…</translation>
+        </message>
+        <message>
+            <source>ID_FILE_OPENING</source>
+            <translation>Нээж байна…</translation>
+        </message>
+        <message>
+            <source>ID_FILE_DOWNLOADING</source>
+            <translation>Татаж байна…</translation>
+        </message>
+        <message>
+            <source>ID_FILE_UPLOAD_TO_CLOUD</source>
+            <translation>Байршуулж байна…</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_EXPORTING</source>
+            <translation>Экспортлож байна…</translation>
+        </message>
+        <message>
+            <source>ID_LM_IMAGE_EXPORTING</source>
+            <translation>Экспортлож байна…</translation>
+        </message>
+        <message>
+            <source>ID_LM_DOC_EXPORTING</source>
+            <translation>Экспортлож байна…</translation>
+        </message>
+        <message>
+            <source>ID_SETTING_SCALE</source>
+            <translation>Харьцаа</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_SETUP_SLIDE_TIP</source>
+            <translation>Хуудасны харьцааг өөрчлөх</translation>
+        </message>
+        <message>
+            <source>ID_SETTING_OKBUTTOM</source>
+            <translation>За</translation>
+        </message>
+        <message>
+            <source>ID_SETTING_CANCELBUTTON</source>
+            <translation>Болих</translation>
+        </message>
+        <message>
+            <source>ID_PAGE_DISPLAY_SCALE</source>
+            <translation>Масштаб</translation>
+        </message>
+        <message>
+            <source>ID_PAGE_SELF_ADAPT</source>
+            <translation>Хуудсанд тааруулах</translation>
+        </message>
+        <message>
+            <source>ID_BOTTOM_PAGE_NUMBER</source>
+            <translation>Хуудас</translation>
+        </message>
+        <message>
+            <source>ID_MODE_TEACHING</source>
+            <translation>Хичээл заах</translation>
+        </message>
+        <message>
+            <source>ID_CONTENT_CHANGE</source>
+            <translation>Агуулгыг шинэ хуудсанд тааруулах</translation>
+        </message>
+        <message>
+            <source>ID_CONTENT_UNCHANGE</source>
+            <translation>Агуулгыг хэвээр үлдээх</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_PAGE_SCALE</source>
+            <translation>Томруулах</translation>
+        </message>
+        <message>
+            <source>ID_SLIDE_TRANSFORMER_ROVE</source>
+            <translation>Хуудсаар чөлөөтэй явах</translation>
+        </message>
+        <message>
+            <source>ID_MODE_TEACHING_SELECT_PAGE</source>
+            <translation>Эхлэх хуудсаа сонгох</translation>
+        </message>
+        <message>
+            <source>ID_CLOSED_TITLEBAR</source>
+            <translation>Хаах</translation>
+        </message>
+        <message>
+            <source>ID_FILE_SHARE</source>
+            <translation>Хуваалцах</translation>
+        </message>
+        <message>
+            <source>ID_FILE_SHARE_Scan_Code</source>
+            <translation>Хичээлийг нээхийн тулд утсаараа кодыг уншуулна уу</translation>
+        </message>
+        <message>
+            <source>ID_FILE_SHARE_CODE_CLICK</source>
+            <translation>Кодыг томруулахын тулд дарна уу</translation>
+        </message>
+        <message>
+            <source>ID_NetWork_Connect_Error</source>
+            <translation>Сүлжээний холболт амжилтгүй, дахин оролдоно уу</translation>
+        </message>
+        <message>
+            <source>ID_FILE_SHARE_Gen</source>
+            <translation>Үүсгэж байна</translation>
+        </message>
+    </context>
+    <context>
+        <name>WidgetThumbnail</name>
+        <message>
+            <source>ID_SLIDE_FILE_NEW</source>
+            <translation>Шинэ хуудас</translation>
+        </message>
+    </context>
+    <context>
+        <name>lmuniversaltool</name>
+        <message>
+            <source>ID_TOOL_4545TRIANGLE</source>
+            <translation>45° гурвалжин шугам</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_3060TRIANGLE</source>
+            <translation>30° гурвалжин шугам</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_RULER</source>
+            <translation>Шугам</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_PROTRACTOR</source>
+            <translation>Өнцөг хэмжигч</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_COMPASS</source>
+            <translation>Циркуль</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_CLOCK_TIMER</source>
+            <translation>Цаг хэмжигч</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_SCREENCAPTURER</source>
+            <translation>Дэлгэцийн зураг</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_CURTAIN</source>
+            <translation>Хөшиг</translation>
+        </message>
+    </context>
+    <context>
+        <name>playMenu</name>
+        <message>
+            <source>ID_MODE_TEACHING_FIRST_PAGE</source>
+            <translation>Эхний хуудаснаас</translation>
+        </message>
+        <message>
+            <source>ID_MODE_TEACHING_CURRENT_PAGE</source>
+            <translation>Энэ хуудаснаас</translation>
+        </message>
+    </context>
+    <context>
+        <name>shapeWidget</name>
+        <message>
+            <source>ID_MATH_2D_SHAPE_ALL</source>
+            <translation>Бүгд</translation>
+        </message>
+        <message>
+            <source>ID_MATH_2D_SHAPE_SEGMENT</source>
+            <translation>Хэрчим</translation>
+        </message>
+        <message>
+            <source>ID_MATH_2D_SHAPE_CIRCLE</source>
+            <translation>Тойрог</translation>
+        </message>
+        <message>
+            <source>ID_MATH_2D_SHAPE_TRIANGLE</source>
+            <translation>Гурвалжин</translation>
+        </message>
+        <message>
+            <source>ID_MATH_2D_SHAPE_QUADRANGLE</source>
+            <translation>Дөрвөлжин</translation>
+        </message>
+        <message>
+            <source>ID_MATH_2D_SHAPE_POLYGON</source>
+            <translation>Олон өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_MATH_2D_SHAPE_SPECIAL</source>
+            <translation>Тусгай дүрс</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_SEGMENT</source>
+            <translation>Хэрчим</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_SEGMENT_WITH1ARROW</source>
+            <translation>Нэг сумтай шугам</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_SEGMENT_WITH2ARROW</source>
+            <translation>Хоёр сумтай шугам</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_ELLIPSE</source>
+            <translation>Зууван</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalTrilateral</source>
+            <translation>Зөв гурвалжин</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_TRIANGLE</source>
+            <translation>Гурвалжин</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_RECTANGLE</source>
+            <translation>Тэгш өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_RHOMBUS</source>
+            <translation>Ромб</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_TRAPEZOID</source>
+            <translation>Трапец</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_PARALLELOGRAM</source>
+            <translation>Параллелограмм</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalPentagon</source>
+            <translation>Зөв таван өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalHexagon</source>
+            <translation>Зөв зургаан өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalHeptagon</source>
+            <translation>Зөв долоон өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_BASIC_2D_NormalOctagon</source>
+            <translation>Зөв найман өнцөгт</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_PENTACLE</source>
+            <translation>Таван хошуу од</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_HEART</source>
+            <translation>Зүрх</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_FLAG</source>
+            <translation>Туг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DIALOG1</source>
+            <translation>Ярианы бөмбөлөг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DIALOG2</source>
+            <translation>Бодлын бөмбөлөг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_SINGLE_ARROW</source>
+            <translation>Сум</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DOUBLE_ARROW</source>
+            <translation>Хоёр талт сум</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_BIG_BRACKET</source>
+            <translation>Их хаалт</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_MIDDLE_BRACKET</source>
+            <translation>Дөрвөлжин хаалт</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_ADD</source>
+            <translation>Нэмэх</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_SUB</source>
+            <translation>Хасах</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_MULTYPLY</source>
+            <translation>Үржих</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_EXCEPT</source>
+            <translation>Хуваах</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_EQUAL</source>
+            <translation>Тэнцүү</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_NO_EQUAL</source>
+            <translation>Тэнцүү биш</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_RIGHT</source>
+            <translation>Зөв тэмдэг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_WRONG</source>
+            <translation>Буруу тэмдэг</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewFunctionWidget</name>
+        <message>
+            <source>新功能介绍</source>
+            <translation>Шинэ боломжууд</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserFeedBack</name>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK</source>
+            <translation>Санал хүсэлт</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_HELP_TEXT</source>
+            <translation>Програмын талаарх саналаа бичнэ үү (300 тэмдэгт хүртэл)</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK_SUBMIT</source>
+            <translation>Илгээх</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserFeedbackWidget</name>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK</source>
+            <translation>Санал хүсэлт</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_HELP_TEXT</source>
+            <translation>Програмын талаарх саналаа бичнэ үү (300 тэмдэгт хүртэл)</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK_Contactinfo</source>
+            <translation>QQ дугаар, утасны дугаар эсвэл и-мэйл (заавал биш)</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK_SUBMIT</source>
+            <translation>Илгээх</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK_NOTEXT</source>
+            <translation>Эхлээд санал хүсэлтээ бичнэ үү</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK_ErrContactinfo</source>
+            <translation>Зөв QQ дугаар, утасны дугаар эсвэл и-мэйл оруулна уу</translation>
+        </message>
+        <message>
+            <source>ID_NetWork_Connect_Error</source>
+            <translation>Сүлжээний холболт амжилтгүй, дахин оролдоно уу</translation>
+        </message>
+        <message>
+            <source>ID_FEEDBACK_INTERFACE_FAILED</source>
+            <translation>Санал хүсэлтийн үйлчилгээ хүсэлтийг татгалзлаа</translation>
+        </message>
+    </context>
+    <context>
+        <name>userfeedbackWarnWidget</name>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK_SUCCESS</source>
+            <translation>Баярлалаа! Таны санал хүсэлт илгээгдлээ.</translation>
+        </message>
+    </context>
 </TS>
