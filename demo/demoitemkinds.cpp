@@ -1,8 +1,12 @@
+#include "demobasicitems.h"
 #include "demolessonitem.h"
+#include "demostrokes.h"
 
 // One line per kind of item. Kinds register here rather than from static
 // objects of their own files: the demo is a static library, and a linker
 // drops objects nothing refers to.
 void registerDemoItemKinds()
 {
+    registerDemoBasicItemKinds();
+    registerDemoInkItemKinds();
 }

@@ -13,6 +13,7 @@
 #include "demoslidebuilder.h"
 #include "demowords.h"
 #include "demoslidecommands.h"
+#include "demotitlebar.h"
 #include "lmbottompagescalewidget.h"
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
@@ -95,6 +96,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     registerViewCommands();
     buildMenus();
     buildBottomBar();
+    new DemoTitleBar(this);
     setNavigator(navigator);
     retranslateUi();
 }
@@ -110,6 +112,7 @@ DemoWindow::Navigator DemoWindow::navigatorKind() const { return m_kind; }
 DemoNavigatorPresentation *DemoWindow::navigatorPresentation() const { return m_navigatorPresentation.get(); }
 DemoCanvas *DemoWindow::canvas() const { return m_canvas; }
 DemoDocument *DemoWindow::document() const { return m_document; }
+DemoConfigStore *DemoWindow::config() const { return m_config; }
 DemoCommandRegistry *DemoWindow::commands() const { return m_commands; }
 DemoSlideCommands *DemoWindow::slideCommands() const { return m_slideCommands; }
 DemoExport *DemoWindow::exporter() const { return m_export; }
@@ -318,15 +321,23 @@ void DemoWindow::followCurrentRow()
 
 void DemoWindow::openSampleLesson(int pages)
 {
+    replaceLesson([pages](DemoDocument *document) {
+        SamplePresentation::build(document, pages, SamplePresentation::pagesBuiltAtOnce);
+    });
+    showStatus(tr("Opened “%1”: %2").arg(m_document->title(), DemoWords::pages(pages)));
+}
+
+void DemoWindow::replaceLesson(const std::function<void(DemoDocument *)> &fill)
+{
     // Teaching shows pages of the lesson that is being closed, and the edit
     // history holds pages of it.
     delete m_teaching;
     m_slideCommands->clearHistory();
     m_document->clear();
-    SamplePresentation::build(m_document, pages, SamplePresentation::pagesBuiltAtOnce);
+    fill(m_document);
     setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(m_document->title()));
     setNavigator(m_kind);
-    showStatus(tr("Opened “%1”: %2").arg(m_document->title(), DemoWords::pages(pages)));
+    Q_EMIT lessonReplaced();
 }
 
 void DemoWindow::slideBuilt(DemoSlide *slide)

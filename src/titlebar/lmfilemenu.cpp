@@ -31,6 +31,7 @@ const char *const entryKeys[] = {
     QT_TRANSLATE_NOOP("LmFileMenu", "ID_LM_FILE_SAVE"),
     QT_TRANSLATE_NOOP("LmFileMenu", "ID_EXPORT_IMAGES"),
     QT_TRANSLATE_NOOP("LmFileMenu", "ID_EXPORT_PDF"),
+    QT_TRANSLATE_NOOP("LmFileMenu", "ID_SUBJECT_SCIENCE"),
 };
 // Sub-menus carry no "ID"; this names the key of their title.
 const char titleKeyProperty[] = "titleKey";

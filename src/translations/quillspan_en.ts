@@ -55,6 +55,10 @@
         <source>ID_EXPORT_PDF</source>
         <translation>Pages as PDF</translation>
     </message>
+    <message>
+        <source>ID_SUBJECT_SCIENCE</source>
+        <translation>Science</translation>
+    </message>
 </context>
 <context>
     <name>LmThumbnailPanel</name>

@@ -55,6 +55,10 @@
         <source>ID_EXPORT_PDF</source>
         <translation>Хуудсыг PDF болгох</translation>
     </message>
+    <message>
+        <source>ID_SUBJECT_SCIENCE</source>
+        <translation>Байгалийн ухаан</translation>
+    </message>
 </context>
 <context>
     <name>LmThumbnailPanel</name>

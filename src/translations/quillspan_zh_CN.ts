@@ -55,6 +55,10 @@
         <source>ID_EXPORT_PDF</source>
         <translation>页面导出为PDF</translation>
     </message>
+    <message>
+        <source>ID_SUBJECT_SCIENCE</source>
+        <translation>科学</translation>
+    </message>
 </context>
 <context>
     <name>LmThumbnailPanel</name>
