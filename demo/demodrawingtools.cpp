@@ -207,7 +207,8 @@ bool DemoEraserTool::mousePress(DemoCanvas *canvas, QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return false;
     m_erasing = true;
-    eraseAt(canvas->currentSlide(), canvas->mapToScene(event->pos()));
+    m_last = canvas->mapToScene(event->pos());
+    eraseAt(canvas->currentSlide(), m_last);
     return true;
 }
 
@@ -215,7 +216,7 @@ bool DemoEraserTool::mouseMove(DemoCanvas *canvas, QMouseEvent *event)
 {
     if (!m_erasing)
         return false;
-    eraseAt(canvas->currentSlide(), canvas->mapToScene(event->pos()));
+    eraseTo(canvas->currentSlide(), canvas->mapToScene(event->pos()));
     return true;
 }
 
@@ -223,7 +224,7 @@ bool DemoEraserTool::mouseRelease(DemoCanvas *canvas, QMouseEvent *event)
 {
     if (!m_erasing || event->button() != Qt::LeftButton)
         return false;
-    eraseAt(canvas->currentSlide(), canvas->mapToScene(event->pos()));
+    eraseTo(canvas->currentSlide(), canvas->mapToScene(event->pos()));
     endStep();
     return true;
 }
@@ -239,6 +240,16 @@ void DemoEraserTool::endStep()
     if (m_stepOpen)
         m_history->endMacro();
     m_stepOpen = false;
+}
+
+void DemoEraserTool::eraseTo(DemoSlide *page, const QPointF &at)
+{
+    // A quick hand moves far between two events: what lies between is erased too.
+    const QLineF way(m_last, at);
+    const int steps = qMax(1, int(way.length() / (radius / 2)));
+    for (int i = 1; i <= steps; ++i)
+        eraseAt(page, way.pointAt(qreal(i) / steps));
+    m_last = at;
 }
 
 void DemoEraserTool::eraseAt(DemoSlide *page, const QPointF &at)

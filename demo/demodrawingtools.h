@@ -85,10 +85,13 @@ public:
     static constexpr qreal radius = 18;
 
 private:
+    // Erases along the pointer's way from where it was last.
+    void eraseTo(DemoSlide *page, const QPointF &at);
     void eraseAt(DemoSlide *page, const QPointF &at);
     void endStep();
 
     Mode m_mode;
+    QPointF m_last;
     QUndoStack *m_history;
     bool m_erasing = false;
     bool m_stepOpen = false;

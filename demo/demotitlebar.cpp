@@ -26,6 +26,8 @@ DemoTitleBar::DemoTitleBar(DemoWindow *window)
     : QObject(window)
     , m_window(window)
 {
+    // The demo is a static library: its resources are registered by hand.
+    Q_INIT_RESOURCE(demotitlebar);
     DemoCommandRegistry *registry = window->commands();
     QUndoStack *history = window->slideCommands()->history();
     m_files = new DemoFiles(window, registry, history, this);
