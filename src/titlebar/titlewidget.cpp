@@ -161,6 +161,14 @@ void TitleWidget::initWidget()
     QFile sheet(styleSheetFor(s));
     if (sheet.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    // The large sheet sizes the menu titles for a scale of 2: between 1 and 2
+    // they would not fit the bar, and Qt would hide the last ones behind an
+    // extension button. The bar grows to hold all four instead.
+    m_menuBar->ensurePolished();
+    m_menuBar->setFixedWidth(QWIDGETSIZE_MAX / 2);
+    const QRect last = m_menuBar->actionGeometry(m_menuBar->actions().last());
+    m_menuBar->setFixedWidth(qMax(px(200), last.right() + 1));
+    menuContainer->setFixedHeight(qMax(px(26), last.height()));
 
     // After the sheet: it gives the label the font the title is measured in.
     m_defaultTitle = true;

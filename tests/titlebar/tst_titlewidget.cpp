@@ -101,6 +101,8 @@ private Q_SLOTS:
     void cleanup() { qApp->setProperty("scalefactor", QVariant()); }
     void styleSheetByScale_data();
     void styleSheetByScale();
+    void everyMenuTitleShows_data();
+    void everyMenuTitleShows();
     void menusShowHostActionsOrTheirOwn();
     void title_data();
     void title();
@@ -138,10 +140,34 @@ void tst_TitleWidget::styleSheetByScale()
     QCOMPARE(bar.widget->menuBar()->objectName(), QStringLiteral("menuBar"));
     QCOMPARE(bar.widget->helpMenu()->objectName(), QStringLiteral("helpmenu"));
     QCOMPARE(bar.widget->minimizeButton()->size(), QSize(int(46 * scale), int(26 * scale)));
-    QCOMPARE(bar.widget->menuBar()->width(), int(200 * scale));
+    QVERIFY(bar.widget->menuBar()->width() >= int(200 * scale));
     QCOMPARE(bar.widget->fileMenu()->width(), int(168 * scale));
     // The sheet sizes the title in the label's own font.
     QCOMPARE(bar.widget->titleLabel()->font().pixelSize(), labelPixels);
+}
+
+void tst_TitleWidget::everyMenuTitleShows_data()
+{
+    QTest::addColumn<double>("scale");
+    for (double scale : {0.8, 1.0, 1.5, 2.0})
+        QTest::newRow(qPrintable(QString::number(scale))) << scale;
+}
+
+void tst_TitleWidget::everyMenuTitleShows()
+{
+    QFETCH(double, scale);
+    Bar bar(scale);
+    QVERIFY(bar.show());
+    QMenuBar *menuBar = bar.widget->menuBar();
+    QCOMPARE(menuBar->actions().size(), 4);
+    // None of the four is put away behind the bar's extension button.
+    for (QAction *title : menuBar->actions()) {
+        const QRect at = menuBar->actionGeometry(title);
+        QVERIFY2(!at.isEmpty() && menuBar->rect().contains(at), qPrintable(title->text()));
+    }
+    // Where the titles fit, the bar keeps its designed width.
+    if (scale != 1.5)
+        QCOMPARE(menuBar->width(), int(200 * scale));
 }
 
 void tst_TitleWidget::menusShowHostActionsOrTheirOwn()
