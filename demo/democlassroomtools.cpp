@@ -2,7 +2,7 @@
 
 #include "democanvas.h"
 #include "demoitemcommands.h"
-#include "demopictureitem.h"
+#include "demobasicitems.h"
 #include "demoshapeitem.h"
 #include "lmclockprogram.h"
 

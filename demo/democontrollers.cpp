@@ -19,3 +19,10 @@ void DemoControllerManager::setRoaming(bool roaming)
     m_current = roaming ? static_cast<ILmModule *>(&m_rover) : &m_select;
     Q_EMIT moduleSwitched(m_current);
 }
+
+void DemoControllerManager::setToolModule(const QString &name, const QString &id)
+{
+    m_tool = DemoModule(name, id);
+    m_current = &m_tool;
+    Q_EMIT moduleSwitched(m_current);
+}

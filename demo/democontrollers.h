@@ -19,7 +19,8 @@ private:
     QString m_id;
 };
 
-// The canvas's tools in the demo: selecting, or roaming (panning the page).
+// The canvas's tools in the demo: selecting, roaming (panning the page) or
+// a drawing tool.
 class DemoControllerManager : public QObject, public ILmControllerManager, public ILmController, public ILmServiceProvider
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
 
     bool isRoaming() const;
     void setRoaming(bool roaming);
+    // A drawing tool in force: the module named `name` with the tool's id.
+    void setToolModule(const QString &name, const QString &id);
 
 Q_SIGNALS:
     void moduleSwitched(ILmModule *module);
@@ -43,6 +46,7 @@ Q_SIGNALS:
 private:
     DemoModule m_select{QStringLiteral("ID_MODULE_SELECT"), QStringLiteral("ID_ITEM_STROKE_SELECT")};
     DemoModule m_rover{QStringLiteral("ID_MODULE_ROVER"), QStringLiteral("ID_SLIDE_TRANSFORMER_ROVE")};
+    DemoModule m_tool{QString(), QString()};
     ILmModule *m_current = &m_select;
     bool m_editing = false;
     ILmSoftWareUpdate *m_update = nullptr;

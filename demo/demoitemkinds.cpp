@@ -1,6 +1,7 @@
+#include "demobasicitems.h"
 #include "demolessonitem.h"
-#include "demopictureitem.h"
 #include "demoshapeitem.h"
+#include "demostrokes.h"
 
 // One line per kind of item. Kinds register here rather than from static
 // objects of their own files: the demo is a static library, and a linker
@@ -8,5 +9,6 @@
 void registerDemoItemKinds()
 {
     DemoShapeItem::registerKind();
-    DemoPictureItem::registerKind();
+    registerDemoBasicItemKinds();
+    registerDemoInkItemKinds();
 }

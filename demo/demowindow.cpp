@@ -16,6 +16,7 @@
 #include "demoslidebuilder.h"
 #include "demowords.h"
 #include "demoslidecommands.h"
+#include "demotitlebar.h"
 #include "lmbottompagescalewidget.h"
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
@@ -103,6 +104,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     m_about->addMenu(menuBar());
     buildBottomBar();
     m_pickers = new DemoPickers(this);
+    new DemoTitleBar(this);
     setNavigator(navigator);
     retranslateUi();
 }
@@ -121,6 +123,7 @@ DemoNavigatorPresentation *DemoWindow::navigatorPresentation() const { return m_
 DemoCanvas *DemoWindow::canvas() const { return m_canvas; }
 DemoAbout *DemoWindow::about() const { return m_about; }
 DemoDocument *DemoWindow::document() const { return m_document; }
+DemoConfigStore *DemoWindow::config() const { return m_config; }
 DemoCommandRegistry *DemoWindow::commands() const { return m_commands; }
 DemoSlideCommands *DemoWindow::slideCommands() const { return m_slideCommands; }
 DemoExport *DemoWindow::exporter() const { return m_export; }
@@ -331,15 +334,23 @@ void DemoWindow::followCurrentRow()
 
 void DemoWindow::openSampleLesson(int pages)
 {
+    replaceLesson([pages](DemoDocument *document) {
+        SamplePresentation::build(document, pages, SamplePresentation::pagesBuiltAtOnce);
+    });
+    showStatus(tr("Opened “%1”: %2").arg(m_document->title(), DemoWords::pages(pages)));
+}
+
+void DemoWindow::replaceLesson(const std::function<void(DemoDocument *)> &fill)
+{
     // Teaching shows pages of the lesson that is being closed, and the edit
     // history holds pages of it.
     delete m_teaching;
     m_slideCommands->clearHistory();
     m_document->clear();
-    SamplePresentation::build(m_document, pages, SamplePresentation::pagesBuiltAtOnce);
+    fill(m_document);
     setWindowTitle(tr("%1 — Quillspan lesson preparation").arg(m_document->title()));
     setNavigator(m_kind);
-    showStatus(tr("Opened “%1”: %2").arg(m_document->title(), DemoWords::pages(pages)));
+    Q_EMIT lessonReplaced();
 }
 
 void DemoWindow::slideBuilt(DemoSlide *slide)

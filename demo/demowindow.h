@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class DemoAbout;
@@ -62,6 +63,7 @@ public:
     // Help → About, the update service and the updater hand-over.
     DemoAbout *about() const;
     DemoDocument *document() const;
+    DemoConfigStore *config() const;
     DemoCommandRegistry *commands() const;
     DemoSlideCommands *slideCommands() const;
     DemoExport *exporter() const;
@@ -87,6 +89,9 @@ public:
     void setFrameProportion(const QString &proportion, bool fitContent = false);
     // Replaces the open lesson with the built-in one, `pages` pages long.
     void openSampleLesson(int pages);
+    // Closes the open lesson and shows the one `fill` puts into the
+    // emptied document, with a fresh edit history.
+    void replaceLesson(const std::function<void(DemoDocument *)> &fill);
     // The window's size for the interface scale: 1280 × 800 at 1.0, grown or
     // shrunk with the scale, within `available` (a screen's free area).
     static QSize preferredSize(double scale, const QSize &available);
@@ -94,6 +99,12 @@ public:
     // the window is open, and keeps the choice in the settings.
     void setLanguage(const QString &code);
     QString language() const;
+    // The message line: what the last command did.
+    void showStatus(const QString &text);
+
+Q_SIGNALS:
+    // Another lesson replaced the open one (replaceLesson).
+    void lessonReplaced();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -103,7 +114,6 @@ private:
     void buildMenus();
     void retranslateUi();
     void buildBottomBar();
-    void showStatus(const QString &text);
     void describeSelection();
     void slideBuilt(DemoSlide *slide);
     // The navigator made `row` current.

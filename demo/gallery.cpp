@@ -8,6 +8,7 @@
 #include "demoslidebuilder.h"
 #include "demowindow.h"
 #include "lmthumbnaillistbase.h"
+#include "demotitlebargallery.h"
 #include "lmbottompagescalewidget.h"
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
@@ -180,6 +181,10 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         shoot(m_window->bottomBar(), QStringLiteral("19-bottom-bar-roaming"));
         barButton("ID_SLIDE_TRANSFORMER_ROVE")->click();
     });
+
+    addTitleBarGallerySteps(m_window, [this](const QString &what, std::function<void()> step) { addStep(what, std::move(step)); },
+                            [this](QWidget *widget, const QString &name) { shoot(widget, name); },
+                            [this](const QString &name) { shootScreen(name); });
 
     addStep(QStringLiteral("the navigator for fully built lessons"), [this] {
         m_window->setNavigator(DemoWindow::Navigator::FullyLoaded);

@@ -1,7 +1,7 @@
 #include "samplepresentation.h"
 
 #include "demodocument.h"
-#include "demoitem.h"
+#include "demobasicitems.h"
 #include "demoslide.h"
 
 #include <QFont>
@@ -30,19 +30,18 @@ const QColor sea(0x1f, 0x5f, 0xa8);
 const QColor sun(0xf5, 0xb7, 0x00);
 const QColor green(0x00, 0xb2, 0x66);
 
-// Items the teacher can move and select, marked as selected on the canvas only.
+// Lesson items: the teacher can move and select them, and they are saved.
 template<class Item, class... Args>
 Item *addEditable(DemoSlide *slide, Args &&...args)
 {
-    auto *item = new DemoItem<Item>(std::forward<Args>(args)...);
-    item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    auto *item = new Item(std::forward<Args>(args)...);
     slide->addItem(item);
     return item;
 }
 
 QGraphicsRectItem *addRect(DemoSlide *slide, const QRectF &rect, const QPen &pen, const QBrush &brush)
 {
-    auto *item = addEditable<QGraphicsRectItem>(slide, rect);
+    auto *item = addEditable<DemoRectItem>(slide, rect);
     item->setPen(pen);
     item->setBrush(brush);
     return item;
@@ -50,7 +49,7 @@ QGraphicsRectItem *addRect(DemoSlide *slide, const QRectF &rect, const QPen &pen
 
 QGraphicsEllipseItem *addEllipse(DemoSlide *slide, const QRectF &rect, const QBrush &brush)
 {
-    auto *item = addEditable<QGraphicsEllipseItem>(slide, rect);
+    auto *item = addEditable<DemoEllipseItem>(slide, rect);
     item->setPen(Qt::NoPen);
     item->setBrush(brush);
     return item;
@@ -58,7 +57,7 @@ QGraphicsEllipseItem *addEllipse(DemoSlide *slide, const QRectF &rect, const QBr
 
 QGraphicsLineItem *addLine(DemoSlide *slide, const QLineF &line, const QPen &pen)
 {
-    auto *item = addEditable<QGraphicsLineItem>(slide, line);
+    auto *item = addEditable<DemoLineItem>(slide, line);
     item->setPen(pen);
     return item;
 }
@@ -69,7 +68,7 @@ QGraphicsTextItem *addText(DemoSlide *slide, const QString &text, int pixelSize,
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    auto *item = addEditable<QGraphicsTextItem>(slide, text);
+    auto *item = addEditable<DemoCaptionItem>(slide, text);
     item->setFont(font);
     item->setDefaultTextColor(colour);
     item->setPos(at);
@@ -114,18 +113,17 @@ void drawArrow(DemoSlide *slide, const QPointF &from, const QPointF &to, const Q
     QPainterPath path(from);
     const QPointF mid = (from + to) / 2 + QPointF(0, -80);
     path.quadTo(mid, to);
-    const QPen pen(colour, 10, Qt::SolidLine, Qt::RoundCap);
-    auto *curve = addEditable<QGraphicsPathItem>(slide, path);
-    curve->setPen(pen);
+    // The head is part of the one path: it moves, saves and erases with the curve.
     const QLineF tail(to, mid);
     for (int side : {25, -25}) {
         QLineF head = tail;
         head.setLength(40);
         head.setAngle(tail.angle() + side);
-        // Part of the arrow: it moves with the curve and is not selected alone.
-        auto *stroke = new DemoItem<QGraphicsLineItem>(head, curve);
-        stroke->setPen(pen);
+        path.moveTo(head.p1());
+        path.lineTo(head.p2());
     }
+    auto *curve = addEditable<DemoPathItem>(slide, path);
+    curve->setPen(QPen(colour, 10, Qt::SolidLine, Qt::RoundCap));
 }
 
 } // namespace
@@ -145,8 +143,7 @@ void SamplePresentation::drawPage(DemoSlide *slide, int number)
 
     switch (lessonPage) {
     case 0: {
-        auto *picture = addEditable<QGraphicsPixmapItem>(slide, landscape());
-        picture->setTransformationMode(Qt::SmoothTransformation);
+        auto *picture = addEditable<DemoPictureItem>(slide, landscape());
         picture->setScale(1.6);
         picture->setPos(page.width() - 560 * 1.6 - 80, 220);
         addText(slide, QStringLiteral("Science · Year 4"), 40, QPointF(80, 180), sea);

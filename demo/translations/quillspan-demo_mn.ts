@@ -138,6 +138,118 @@
             <source>Feedback sent</source>
             <translation>Санал хүсэлт илгээгдлээ</translation>
         </message>
+        <message>
+            <source>Select</source>
+            <translation>Сонгох</translation>
+        </message>
+        <message>
+            <source>Smooth pen</source>
+            <translation>Гөлгөр үзэг</translation>
+        </message>
+        <message>
+            <source>Chalk</source>
+            <translation>Шохой</translation>
+        </message>
+        <message>
+            <source>Freehand shape</source>
+            <translation>Гар зураг дүрс</translation>
+        </message>
+        <message>
+            <source>Highlighter</source>
+            <translation>Тодруулагч</translation>
+        </message>
+        <message>
+            <source>Brush</source>
+            <translation>Бийр</translation>
+        </message>
+        <message>
+            <source>Texture pen</source>
+            <translation>Бүтэцтэй үзэг</translation>
+        </message>
+        <message>
+            <source>Fountain pen</source>
+            <translation>Бэхэн үзэг</translation>
+        </message>
+        <message>
+            <source>Stamp</source>
+            <translation>Тамга</translation>
+        </message>
+        <message>
+            <source>Area eraser</source>
+            <translation>Талбай баллуур</translation>
+        </message>
+        <message>
+            <source>Stroke eraser</source>
+            <translation>Зураас баллуур</translation>
+        </message>
+        <message>
+            <source>New lessons</source>
+            <translation>Шинэ хичээлүүд</translation>
+        </message>
+        <message>
+            <source>New lesson</source>
+            <translation>Шинэ хичээл</translation>
+        </message>
+        <message>
+            <source>Open…</source>
+            <translation>Нээх…</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Хадгалах</translation>
+        </message>
+        <message>
+            <source>Save as…</source>
+            <translation>Өөрөөр хадгалах…</translation>
+        </message>
+        <message>
+            <source>Import pictures…</source>
+            <translation>Зураг оруулах…</translation>
+        </message>
+        <message>
+            <source>Export pages as pictures…</source>
+            <translation>Хуудсыг зураг болгон гаргах…</translation>
+        </message>
+        <message>
+            <source>Export pages as PDF…</source>
+            <translation>Хуудсыг PDF болгон гаргах…</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Гарах</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Буцаах</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Дахин хийх</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Бүгдийг сонгох</translation>
+        </message>
+        <message>
+            <source>Delete all</source>
+            <translation>Бүгдийг устгах</translation>
+        </message>
+        <message>
+            <source>Preferences…</source>
+            <translation>Тохиргоо…</translation>
+        </message>
+        <message>
+            <source>User manual</source>
+            <translation>Гарын авлага</translation>
+        </message>
+        <message>
+            <source>Subject</source>
+            <translation>Хичээл</translation>
+        </message>
+        <message>
+            <source>Minimise</source>
+            <translation>Жижигрүүлэх</translation>
+        </message>
     </context>
     <context>
         <name>DemoExport</name>
@@ -601,6 +713,203 @@
         <message>
             <source>What's new</source>
             <translation>Шинэ боломжууд</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoDrawingTools</name>
+        <message>
+            <source>Draw</source>
+            <translation>Зурах</translation>
+        </message>
+        <message>
+            <source>Stamp</source>
+            <translation>Тамга</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Арилгах</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoFiles</name>
+        <message>
+            <source>Lessons (%1)</source>
+            <translation>Хичээлүүд (%1)</translation>
+        </message>
+        <message>
+            <source>Open a lesson</source>
+            <translation>Хичээл нээх</translation>
+        </message>
+        <message>
+            <source>Save the lesson as</source>
+            <translation>Хичээлийг өөрөөр хадгалах</translation>
+        </message>
+        <message>
+            <source>Import pictures as pages</source>
+            <translation>Зургийг хуудас болгон оруулах</translation>
+        </message>
+        <message>
+            <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+            <translation>Зураг (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+        </message>
+        <message>
+            <source>Export pages to</source>
+            <translation>Хуудсыг экспортлох газар</translation>
+        </message>
+        <message>
+            <source>Export pages as PDF</source>
+            <translation>Хуудсыг PDF болгон гаргах</translation>
+        </message>
+        <message>
+            <source>PDF (*.pdf)</source>
+            <translation>PDF файл (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Unsaved changes</source>
+            <translation>Хадгалаагүй өөрчлөлт</translation>
+        </message>
+        <message>
+            <source>Save the changes to “%1” first?</source>
+            <translation>“%1”-ийн өөрчлөлтийг эхлээд хадгалах уу?</translation>
+        </message>
+        <message>
+            <source>Unnamed %1</source>
+            <translation>Нэргүй %1</translation>
+        </message>
+        <message>
+            <source>A new lesson.</source>
+            <translation>Шинэ хичээл.</translation>
+        </message>
+        <message>
+            <source>Could not open “%1”: %2</source>
+            <translation>“%1”-ийг нээж чадсангүй: %2</translation>
+        </message>
+        <message>
+            <source>Opened “%1”.</source>
+            <translation>“%1”-ийг нээлээ.</translation>
+        </message>
+        <message>
+            <source>Saved “%1”.</source>
+            <translation>“%1”-ийг хадгаллаа.</translation>
+        </message>
+        <message>
+            <source>Could not save “%1”: %2</source>
+            <translation>“%1”-ийг хадгалж чадсангүй: %2</translation>
+        </message>
+        <message>
+            <source>Import pictures</source>
+            <translation>Зураг оруулах</translation>
+        </message>
+        <message>
+            <source>Not a picture: %1</source>
+            <translation>Зураг биш: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Imported %n picture(s) as pages.</source>
+            <translation>
+                <numerusform>%n зургийг хуудас болгон орууллаа.</numerusform>
+                <numerusform>%n зургийг хуудас болгон орууллаа.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Could not write “%1”.</source>
+            <translation>“%1”-ийг бичиж чадсангүй.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Exported %n page(s) to “%1”.</source>
+            <translation>
+                <numerusform>%n хуудсыг “%1” руу гаргалаа.</numerusform>
+                <numerusform>%n хуудсыг “%1” руу гаргалаа.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoItemEdits</name>
+        <message>
+            <source>Nothing to undo.</source>
+            <translation>Буцаах зүйл алга.</translation>
+        </message>
+        <message>
+            <source>Nothing to redo.</source>
+            <translation>Дахин хийх зүйл алга.</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Хайчлах</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Устгах</translation>
+        </message>
+        <message>
+            <source>Delete all</source>
+            <translation>Бүгдийг устгах</translation>
+        </message>
+        <message>
+            <source>Select items on the page first.</source>
+            <translation>Эхлээд хуудас дээрх зүйлсийг сонгоно уу.</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no items of a page.</source>
+            <translation>Санах ойд хуудасны зүйл алга.</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Буулгах</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Зөөх</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoLessonFile</name>
+        <message>
+            <source>This is not a Quillspan lesson.</source>
+            <translation>Энэ Quillspan хичээл биш.</translation>
+        </message>
+        <message>
+            <source>The lesson has no pages.</source>
+            <translation>Хичээлд хуудас алга.</translation>
+        </message>
+        <message>
+            <source>The file is too large to be a lesson.</source>
+            <translation>Файл хичээл байхад хэт том байна.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoTitleBar</name>
+        <message>
+            <source>Unnamed</source>
+            <translation>Нэргүй</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this demo yet.</source>
+            <translation>%1 энэ үзүүлэнд одоогоор алга.</translation>
+        </message>
+        <message>
+            <source>Sending feedback</source>
+            <translation>Санал илгээх</translation>
+        </message>
+        <message>
+            <source>The about box</source>
+            <translation>Тухай цонх</translation>
+        </message>
+        <message>
+            <source>The preferences dialog</source>
+            <translation>Тохиргооны цонх</translation>
+        </message>
+        <message>
+            <source>The manual opened in your browser.</source>
+            <translation>Гарын авлага хөтчид нээгдлээ.</translation>
+        </message>
+        <message>
+            <source>Could not open the manual.</source>
+            <translation>Гарын авлагыг нээж чадсангүй.</translation>
+        </message>
+        <message>
+            <source>The lesson's subject is set in the preferences.</source>
+            <translation>Хичээлийн сэдвийг тохиргоонд сонгоно.</translation>
         </message>
     </context>
 </TS>

@@ -138,6 +138,118 @@
             <source>Feedback sent</source>
             <translation>反馈已提交</translation>
         </message>
+        <message>
+            <source>Select</source>
+            <translation>选择</translation>
+        </message>
+        <message>
+            <source>Smooth pen</source>
+            <translation>平滑笔</translation>
+        </message>
+        <message>
+            <source>Chalk</source>
+            <translation>粉笔</translation>
+        </message>
+        <message>
+            <source>Freehand shape</source>
+            <translation>手绘图形</translation>
+        </message>
+        <message>
+            <source>Highlighter</source>
+            <translation>荧光笔</translation>
+        </message>
+        <message>
+            <source>Brush</source>
+            <translation>毛笔</translation>
+        </message>
+        <message>
+            <source>Texture pen</source>
+            <translation>纹理笔</translation>
+        </message>
+        <message>
+            <source>Fountain pen</source>
+            <translation>钢笔</translation>
+        </message>
+        <message>
+            <source>Stamp</source>
+            <translation>印章</translation>
+        </message>
+        <message>
+            <source>Area eraser</source>
+            <translation>区域橡皮擦</translation>
+        </message>
+        <message>
+            <source>Stroke eraser</source>
+            <translation>笔画橡皮擦</translation>
+        </message>
+        <message>
+            <source>New lessons</source>
+            <translation>新课件</translation>
+        </message>
+        <message>
+            <source>New lesson</source>
+            <translation>新建课件</translation>
+        </message>
+        <message>
+            <source>Open…</source>
+            <translation>打开…</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Save as…</source>
+            <translation>另存为…</translation>
+        </message>
+        <message>
+            <source>Import pictures…</source>
+            <translation>导入图片…</translation>
+        </message>
+        <message>
+            <source>Export pages as pictures…</source>
+            <translation>将页面导出为图片…</translation>
+        </message>
+        <message>
+            <source>Export pages as PDF…</source>
+            <translation>将页面导出为 PDF…</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>撤销</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>重做</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>Delete all</source>
+            <translation>全部删除</translation>
+        </message>
+        <message>
+            <source>Preferences…</source>
+            <translation>设置…</translation>
+        </message>
+        <message>
+            <source>User manual</source>
+            <translation>用户手册</translation>
+        </message>
+        <message>
+            <source>Subject</source>
+            <translation>学科</translation>
+        </message>
+        <message>
+            <source>Minimise</source>
+            <translation>最小化</translation>
+        </message>
     </context>
     <context>
         <name>DemoExport</name>
@@ -601,6 +713,201 @@
         <message>
             <source>What's new</source>
             <translation>新功能介绍</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoDrawingTools</name>
+        <message>
+            <source>Draw</source>
+            <translation>绘制</translation>
+        </message>
+        <message>
+            <source>Stamp</source>
+            <translation>印章</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>擦除</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoFiles</name>
+        <message>
+            <source>Lessons (%1)</source>
+            <translation>课件 (%1)</translation>
+        </message>
+        <message>
+            <source>Open a lesson</source>
+            <translation>打开课件</translation>
+        </message>
+        <message>
+            <source>Save the lesson as</source>
+            <translation>课件另存为</translation>
+        </message>
+        <message>
+            <source>Import pictures as pages</source>
+            <translation>将图片导入为页面</translation>
+        </message>
+        <message>
+            <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+            <translation>图片 (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+        </message>
+        <message>
+            <source>Export pages to</source>
+            <translation>将页面导出到</translation>
+        </message>
+        <message>
+            <source>Export pages as PDF</source>
+            <translation>将页面导出为 PDF</translation>
+        </message>
+        <message>
+            <source>PDF (*.pdf)</source>
+            <translation>PDF 文件 (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Unsaved changes</source>
+            <translation>未保存的更改</translation>
+        </message>
+        <message>
+            <source>Save the changes to “%1” first?</source>
+            <translation>先保存对“%1”的更改吗？</translation>
+        </message>
+        <message>
+            <source>Unnamed %1</source>
+            <translation>未命名 %1</translation>
+        </message>
+        <message>
+            <source>A new lesson.</source>
+            <translation>新课件。</translation>
+        </message>
+        <message>
+            <source>Could not open “%1”: %2</source>
+            <translation>无法打开“%1”：%2</translation>
+        </message>
+        <message>
+            <source>Opened “%1”.</source>
+            <translation>已打开“%1”。</translation>
+        </message>
+        <message>
+            <source>Saved “%1”.</source>
+            <translation>已保存“%1”。</translation>
+        </message>
+        <message>
+            <source>Could not save “%1”: %2</source>
+            <translation>无法保存“%1”：%2</translation>
+        </message>
+        <message>
+            <source>Import pictures</source>
+            <translation>导入图片</translation>
+        </message>
+        <message>
+            <source>Not a picture: %1</source>
+            <translation>不是图片：%1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Imported %n picture(s) as pages.</source>
+            <translation>
+                <numerusform>已将 %n 张图片导入为页面。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Could not write “%1”.</source>
+            <translation>无法写入“%1”。</translation>
+        </message>
+        <message numerus="yes">
+            <source>Exported %n page(s) to “%1”.</source>
+            <translation>
+                <numerusform>已将 %n 页导出到“%1”。</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoItemEdits</name>
+        <message>
+            <source>Nothing to undo.</source>
+            <translation>没有可撤销的操作。</translation>
+        </message>
+        <message>
+            <source>Nothing to redo.</source>
+            <translation>没有可重做的操作。</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪切</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Delete all</source>
+            <translation>全部删除</translation>
+        </message>
+        <message>
+            <source>Select items on the page first.</source>
+            <translation>请先选择页面上的对象。</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no items of a page.</source>
+            <translation>剪贴板中没有页面对象。</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>移动</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoLessonFile</name>
+        <message>
+            <source>This is not a Quillspan lesson.</source>
+            <translation>这不是 Quillspan 课件。</translation>
+        </message>
+        <message>
+            <source>The lesson has no pages.</source>
+            <translation>该课件没有页面。</translation>
+        </message>
+        <message>
+            <source>The file is too large to be a lesson.</source>
+            <translation>文件太大，不是课件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoTitleBar</name>
+        <message>
+            <source>Unnamed</source>
+            <translation>未命名</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this demo yet.</source>
+            <translation>此演示尚未提供%1。</translation>
+        </message>
+        <message>
+            <source>Sending feedback</source>
+            <translation>发送反馈</translation>
+        </message>
+        <message>
+            <source>The about box</source>
+            <translation>关于窗口</translation>
+        </message>
+        <message>
+            <source>The preferences dialog</source>
+            <translation>设置对话框</translation>
+        </message>
+        <message>
+            <source>The manual opened in your browser.</source>
+            <translation>手册已在浏览器中打开。</translation>
+        </message>
+        <message>
+            <source>Could not open the manual.</source>
+            <translation>无法打开手册。</translation>
+        </message>
+        <message>
+            <source>The lesson's subject is set in the preferences.</source>
+            <translation>课件的学科在设置中选择。</translation>
         </message>
     </context>
 </TS>

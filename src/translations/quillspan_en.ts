@@ -577,4 +577,202 @@
             <translation>Thank you! Your feedback has been sent.</translation>
         </message>
     </context>
+    <context>
+        <name>LmFileMenu</name>
+        <message>
+            <source>ID_SYSTEM_EXIT</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>ID_CUSTOMIZE_CONFIGURATION_INTERFACE</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_OPEN_FILE</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>IDR_LM_FILE_IMPORT</source>
+            <translation>Import images</translation>
+        </message>
+        <message>
+            <source>ID_MODE_PREPARE</source>
+            <translation>Prepare</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_MINIMALITY</source>
+            <translation>Minimise</translation>
+        </message>
+        <message>
+            <source>IDR_LM_FILE_EXPORT</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVEAS</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <source>ID_SUBJECT_NAMES</source>
+            <translation>Subject: </translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_NEW</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVE</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>ID_EXPORT_IMAGES</source>
+            <translation>Pages as images</translation>
+        </message>
+        <message>
+            <source>ID_EXPORT_PDF</source>
+            <translation>Pages as PDF</translation>
+        </message>
+        <message>
+            <source>ID_SUBJECT_SCIENCE</source>
+            <translation>Science</translation>
+        </message>
+    </context>
+    <context>
+        <name>TitleWidget</name>
+        <message>
+            <source>ID_LM_FILE_NEW</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_OPEN</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>IDR_LM_FILE_IMPORT</source>
+            <translation>Import images</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVE</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVEAS</source>
+            <translation>Save as</translation>
+        </message>
+        <message>
+            <source>IDR_SETUP</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_EXIT</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_SELECT</source>
+            <translation>Select</translation>
+        </message>
+        <message>
+            <source>ID_LM_EDIT_UNDO</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>ID_LM_EDIT_REDO1</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>ID_LM_ITEM_EDIT_CUT</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>ID_LM_ITEM_EDIT_COPY</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>ID_LM_ITEM_EDIT_PASTE</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>ID_LM_ITEM_EDIT_DELETE</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>ID_ITEMS_SELETE_ALL</source>
+            <translation>Select all</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DELETE_ALL</source>
+            <translation>Delete all</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_SMOOTH</source>
+            <translation>Smooth pen</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_CHALK</source>
+            <translation>Chalk</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_GEOMETRY_FREEHAND</source>
+            <translation>Freehand shape</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_FLUORESCENT</source>
+            <translation>Highlighter</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_BRUSH</source>
+            <translation>Brush</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_TEXTURE</source>
+            <translation>Texture pen</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_PAI</source>
+            <translation>Pen</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_STAMP</source>
+            <translation>Stamp</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DELETE_PIXEL</source>
+            <translation>Area eraser</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DELETE_STROKES</source>
+            <translation>Stroke eraser</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK</source>
+            <translation>Feedback</translation>
+        </message>
+        <message>
+            <source>ID_SOFTWARE_HELP_MANUAL</source>
+            <translation>User manual</translation>
+        </message>
+        <message>
+            <source>ID_SOFTWARE_ABOUT</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>ID_MENUTITLE_File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>ID_MENUTITLE_Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>ID_MENUTITLE_Draw</source>
+            <translation>Draw</translation>
+        </message>
+        <message>
+            <source>ID_MENUTITLE_Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_NEW_NAME</source>
+            <translation>Unnamed</translation>
+        </message>
+    </context>
 </TS>

@@ -577,4 +577,202 @@
             <translation>Баярлалаа! Таны санал хүсэлт илгээгдлээ.</translation>
         </message>
     </context>
+    <context>
+        <name>LmFileMenu</name>
+        <message>
+            <source>ID_SYSTEM_EXIT</source>
+            <translation>Гарах</translation>
+        </message>
+        <message>
+            <source>ID_CUSTOMIZE_CONFIGURATION_INTERFACE</source>
+            <translation>Тохиргоо</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_OPEN_FILE</source>
+            <translation>Нээх</translation>
+        </message>
+        <message>
+            <source>IDR_LM_FILE_IMPORT</source>
+            <translation>Зураг оруулах</translation>
+        </message>
+        <message>
+            <source>ID_MODE_PREPARE</source>
+            <translation>Бэлтгэл</translation>
+        </message>
+        <message>
+            <source>ID_TOOL_MINIMALITY</source>
+            <translation>Жижигрүүлэх</translation>
+        </message>
+        <message>
+            <source>IDR_LM_FILE_EXPORT</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVEAS</source>
+            <translation>Өөрөөр хадгалах</translation>
+        </message>
+        <message>
+            <source>ID_SUBJECT_NAMES</source>
+            <translation>Хичээл: </translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_NEW</source>
+            <translation>Шинэ</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVE</source>
+            <translation>Хадгалах</translation>
+        </message>
+        <message>
+            <source>ID_EXPORT_IMAGES</source>
+            <translation>Хуудсыг зураг болгох</translation>
+        </message>
+        <message>
+            <source>ID_EXPORT_PDF</source>
+            <translation>Хуудсыг PDF болгох</translation>
+        </message>
+        <message>
+            <source>ID_SUBJECT_SCIENCE</source>
+            <translation>Байгалийн ухаан</translation>
+        </message>
+    </context>
+    <context>
+        <name>TitleWidget</name>
+        <message>
+            <source>ID_LM_FILE_NEW</source>
+            <translation>Шинэ</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_OPEN</source>
+            <translation>Нээх</translation>
+        </message>
+        <message>
+            <source>IDR_LM_FILE_IMPORT</source>
+            <translation>Зураг оруулах</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVE</source>
+            <translation>Хадгалах</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVEAS</source>
+            <translation>Өөрөөр хадгалах</translation>
+        </message>
+        <message>
+            <source>IDR_SETUP</source>
+            <translation>Тохиргоо</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_EXIT</source>
+            <translation>Гарах</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_SELECT</source>
+            <translation>Сонгох</translation>
+        </message>
+        <message>
+            <source>ID_LM_EDIT_UNDO</source>
+            <translation>Буцаах</translation>
+        </message>
+        <message>
+            <source>ID_LM_EDIT_REDO1</source>
+            <translation>Дахин хийх</translation>
+        </message>
+        <message>
+            <source>ID_LM_ITEM_EDIT_CUT</source>
+            <translation>Хайчлах</translation>
+        </message>
+        <message>
+            <source>ID_LM_ITEM_EDIT_COPY</source>
+            <translation>Хуулах</translation>
+        </message>
+        <message>
+            <source>ID_LM_ITEM_EDIT_PASTE</source>
+            <translation>Буулгах</translation>
+        </message>
+        <message>
+            <source>ID_LM_ITEM_EDIT_DELETE</source>
+            <translation>Устгах</translation>
+        </message>
+        <message>
+            <source>ID_ITEMS_SELETE_ALL</source>
+            <translation>Бүгдийг сонгох</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DELETE_ALL</source>
+            <translation>Бүгдийг устгах</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_SMOOTH</source>
+            <translation>Гөлгөр үзэг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_CHALK</source>
+            <translation>Шохой</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_GEOMETRY_FREEHAND</source>
+            <translation>Гар зураг дүрс</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_FLUORESCENT</source>
+            <translation>Тодруулагч</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_BRUSH</source>
+            <translation>Бийр</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_TEXTURE</source>
+            <translation>Бүтэцтэй үзэг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_PAI</source>
+            <translation>Үзэг</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_STAMP</source>
+            <translation>Тамга</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DELETE_PIXEL</source>
+            <translation>Талбай баллуур</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_DELETE_STROKES</source>
+            <translation>Зураас баллуур</translation>
+        </message>
+        <message>
+            <source>ID_SYSTEM_HELP_FEEDBACK</source>
+            <translation>Санал хүсэлт</translation>
+        </message>
+        <message>
+            <source>ID_SOFTWARE_HELP_MANUAL</source>
+            <translation>Гарын авлага</translation>
+        </message>
+        <message>
+            <source>ID_SOFTWARE_ABOUT</source>
+            <translation>Тухай</translation>
+        </message>
+        <message>
+            <source>ID_MENUTITLE_File</source>
+            <translation>Файл</translation>
+        </message>
+        <message>
+            <source>ID_MENUTITLE_Edit</source>
+            <translation>Засвар</translation>
+        </message>
+        <message>
+            <source>ID_MENUTITLE_Draw</source>
+            <translation>Зурах</translation>
+        </message>
+        <message>
+            <source>ID_MENUTITLE_Help</source>
+            <translation>Тусламж</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_NEW_NAME</source>
+            <translation>Нэргүй</translation>
+        </message>
+    </context>
 </TS>

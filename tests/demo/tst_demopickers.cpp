@@ -3,7 +3,7 @@
 #include "democanvasgestures.h"
 #include "democlassroomtools.h"
 #include "demopickers.h"
-#include "demopictureitem.h"
+#include "demobasicitems.h"
 #include "demoshapeitem.h"
 #include "demoshapetool.h"
 #include "demoslidecommands.h"
