@@ -14,7 +14,10 @@ namespace {
 
 // The objects the module's widgets and its hosts hand pages as context
 // properties: the one thing a page may name without saying whose it is.
-const QStringList contextObjects{QStringLiteral("cppPlayObj"), QStringLiteral("cppScaleObj")};
+const QStringList contextObjects{QStringLiteral("cppPlayObj"), QStringLiteral("cppScaleObj"), QStringLiteral("setting")};
+
+// The module's own QML element, registered from C++, described for the linter.
+const QStringList moduleTypes{QStringLiteral("-i"), QStringLiteral(QUILLSPAN_QMLTYPES)};
 
 struct Lint
 {
@@ -37,7 +40,7 @@ Lint qmllint(const QStringList &arguments)
 QStringList lintFindings(const QString &page)
 {
     QStringList findings;
-    const Lint plain = qmllint({page});
+    const Lint plain = qmllint(moduleTypes + QStringList{page});
     if (plain.exitCode != 0 || !plain.output.isEmpty())
         findings << plain.output;
 
@@ -45,7 +48,7 @@ QStringList lintFindings(const QString &page)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return findings << QStringLiteral("cannot read ") + page;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    const Lint qualified = qmllint({QStringLiteral("--check-unqualified"), page});
+    const Lint qualified = qmllint(moduleTypes + QStringList{QStringLiteral("--check-unqualified"), page});
     // "Warning: unqualified access at 6:12", then the line and its caret.
     static const QRegularExpression unqualified(QStringLiteral("^Warning: unqualified access at (\\d+):(\\d+)$"));
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*"));
@@ -139,6 +142,9 @@ void tst_QmlPages::lintFindsFaults_data()
     QTest::newRow("syntax error") << QByteArray("Item { width: 10 + }") << "Expected token";
     QTest::newRow("unqualified property") << QByteArray("Item { id: root; property int w: 2; Item { width: w } }")
                                           << "names \"w\" without saying whose it is";
+    QTest::newRow("the module's own element")
+        << QByteArray("import com.vqz.qmcomponents 3.0\nRectangleEx { id: root; borderwidthMax: 2; checkedFlag: root.hoverFlag }")
+        << QString();
     QTest::newRow("member of an untyped property")
         << QByteArray("Item { id: root; property var v; width: root.v.length }") << "Type \"var\" of member \"v\" not found";
 }
