@@ -7,6 +7,7 @@
 #include "demodocument.h"
 #include "demoexport.h"
 #include "demolanguage.h"
+#include "demopreferences.h"
 #include "demonavigatorpresentation.h"
 #include "demopopups.h"
 #include "demoslide.h"
@@ -96,6 +97,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     buildMenus();
     buildBottomBar();
     setNavigator(navigator);
+    new DemoPreferences(this, m_config, m_commands, m_canvas);
     retranslateUi();
 }
 

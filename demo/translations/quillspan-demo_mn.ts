@@ -67,6 +67,22 @@
         <source>Roaming view</source>
         <translation>Гүйлгэх харагдац</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Тохиргоо</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Тохиргоо…</translation>
+    </message>
+    <message>
+        <source>Apply a changed setting</source>
+        <translation>Өөрчилсөн тохиргоог хэрэглэх</translation>
+    </message>
+    <message>
+        <source>Apply the preferences</source>
+        <translation>Тохиргоог хэрэглэх</translation>
+    </message>
 </context>
 <context>
     <name>DemoExport</name>
@@ -97,6 +113,13 @@
     <message>
         <source>%1 left the lesson during the export and were skipped.</source>
         <translation>Экспортын явцад %1 хичээлээс хасагдсан тул алгасав.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoPreferences</name>
+    <message>
+        <source>Side key: %1</source>
+        <translation>Хажуугийн товч: %1</translation>
     </message>
 </context>
 <context>

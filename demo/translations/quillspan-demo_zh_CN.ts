@@ -67,6 +67,22 @@
         <source>Roaming view</source>
         <translation>漫游视图</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>偏好设置…</translation>
+    </message>
+    <message>
+        <source>Apply a changed setting</source>
+        <translation>应用更改的设置</translation>
+    </message>
+    <message>
+        <source>Apply the preferences</source>
+        <translation>应用偏好设置</translation>
+    </message>
 </context>
 <context>
     <name>DemoExport</name>
@@ -97,6 +113,13 @@
     <message>
         <source>%1 left the lesson during the export and were skipped.</source>
         <translation>%1在导出期间被移出课件，已跳过。</translation>
+    </message>
+</context>
+<context>
+    <name>DemoPreferences</name>
+    <message>
+        <source>Side key: %1</source>
+        <translation>侧键：%1</translation>
     </message>
 </context>
 <context>

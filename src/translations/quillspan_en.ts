@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ID_SETTING_CUSTOMKEY_TIP</source>
-        <translation>Pick the tool the board's side key starts.</translation>
+        <translation>Pick the tool the board&apos;s side key starts.</translation>
     </message>
     <message>
         <source>ID_RESET_SETTINGS</source>

@@ -12,7 +12,7 @@ Row {
 
     spacing: 10 * toggle.scalefactor
     Text {
-        width: 150 * toggle.scalefactor
+        width: 180 * toggle.scalefactor
         height: 30 * toggle.scalefactor
         verticalAlignment: Text.AlignVCenter
         text: toggle.words

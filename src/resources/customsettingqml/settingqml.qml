@@ -386,7 +386,7 @@ Rectangle {
             Row {
                 spacing: 10 * root.scalefactor
                 Text {
-                    width: 150 * root.scalefactor
+                    width: 180 * root.scalefactor
                     height: 30 * root.scalefactor
                     verticalAlignment: Text.AlignVCenter
                     text: root.label("ID_SYSTEM_SETUP_LANGUAGE")
@@ -420,7 +420,7 @@ Rectangle {
             Row {
                 spacing: 10 * root.scalefactor
                 Text {
-                    width: 150 * root.scalefactor
+                    width: 180 * root.scalefactor
                     height: 30 * root.scalefactor
                     verticalAlignment: Text.AlignVCenter
                     text: root.label("ID_TEXT_FONT")
@@ -458,7 +458,7 @@ Rectangle {
             Row {
                 spacing: 10 * root.scalefactor
                 Text {
-                    width: 150 * root.scalefactor
+                    width: 180 * root.scalefactor
                     height: 30 * root.scalefactor
                     verticalAlignment: Text.AlignVCenter
                     text: root.label("ID_FONT_SIZE")
@@ -491,7 +491,7 @@ Rectangle {
             Row {
                 spacing: 10 * root.scalefactor
                 Text {
-                    width: 150 * root.scalefactor
+                    width: 180 * root.scalefactor
                     height: 30 * root.scalefactor
                     verticalAlignment: Text.AlignVCenter
                     text: root.label("ID_FONT_COLOR")
@@ -512,7 +512,7 @@ Rectangle {
                 spacing: 10 * root.scalefactor
                 Text {
                     id: penLabel
-                    width: 150 * root.scalefactor
+                    width: 180 * root.scalefactor
                     height: 30 * root.scalefactor
                     verticalAlignment: Text.AlignVCenter
                     text: root.label("ID_TEACHING_DEFAULTPEN")
@@ -667,7 +667,7 @@ Rectangle {
             Row {
                 spacing: 10 * root.scalefactor
                 Text {
-                    width: 150 * root.scalefactor
+                    width: 180 * root.scalefactor
                     height: 30 * root.scalefactor
                     verticalAlignment: Text.AlignVCenter
                     text: root.label("ID_SETTING_LINE")
@@ -687,7 +687,7 @@ Rectangle {
             Row {
                 spacing: 10 * root.scalefactor
                 Text {
-                    width: 150 * root.scalefactor
+                    width: 180 * root.scalefactor
                     height: 30 * root.scalefactor
                     verticalAlignment: Text.AlignVCenter
                     text: root.label("ID_SETTING_ROVE")
@@ -736,7 +736,7 @@ Rectangle {
             Row {
                 spacing: 10 * root.scalefactor
                 Text {
-                    width: 150 * root.scalefactor
+                    width: 180 * root.scalefactor
                     height: 30 * root.scalefactor
                     verticalAlignment: Text.AlignVCenter
                     text: root.label("ID_SLIDE_BACKGROUND")
@@ -1017,7 +1017,7 @@ Rectangle {
 
             // The board's side key with the tool it starts.
             Item {
-                width: 150 * root.scalefactor
+                width: 180 * root.scalefactor
                 height: 330 * root.scalefactor
                 Image {
                     id: keyPicture
