@@ -13,7 +13,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QJsonValue>
 #include <QQuickWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -123,7 +122,6 @@ void LmCustomSettingWidget::initWindows(QMap<QString, QVariant> params)
 void LmCustomSettingWidget::initWidget(QMap<QString, QVariant> params)
 {
     Q_UNUSED(params)
-    const int margin = LmWidgetHelper::scaled(m_scaleFactor, 5);
     // Built once: a second call reloads the store into the page it has.
     if (!m_frame) {
         m_frame = new QFrame(this);
@@ -136,15 +134,14 @@ void LmCustomSettingWidget::initWidget(QMap<QString, QVariant> params)
         shadow->setColor(QColor(0xd9d9d9));
         shadow->setBlurRadius(m_scaleFactor * 10);
         m_frame->setGraphicsEffect(shadow);
-        m_quick = LmWidgetHelper::createQmlPage(m_frame, QStringLiteral("setting"), this,
+        // The page lies over the frame, not inside it: a widget under a
+        // graphics effect is drawn from the effect's cached picture, and a
+        // Qt Quick page there would never show its changes on screen.
+        m_quick = LmWidgetHelper::createQmlPage(this, QStringLiteral("setting"), this,
                                                 QUrl(QStringLiteral("qrc:/customsettingqml/settingqml.qml")));
-        auto *layout = new QVBoxLayout(m_frame);
-        layout->setSpacing(0);
-        layout->setContentsMargins(margin, margin, margin, margin);
-        layout->addWidget(m_quick);
+        m_quick->raise();
     }
-    m_frame->setGeometry(margin, margin, static_cast<int>(width() - m_scaleFactor * 10),
-                         static_cast<int>(height() - m_scaleFactor * 10));
+    placeFrameAndPage();
 
     updateSettingCommon();
     initSettingPage();
@@ -152,6 +149,24 @@ void LmCustomSettingWidget::initWidget(QMap<QString, QVariant> params)
     updateSettingStyle();
     initSettingShortCut();
     setIsRunInScreen();
+}
+
+void LmCustomSettingWidget::placeFrameAndPage()
+{
+    if (!m_frame)
+        return;
+    const int margin = LmWidgetHelper::scaled(m_scaleFactor, 5);
+    m_frame->setGeometry(margin, margin, static_cast<int>(width() - m_scaleFactor * 10),
+                         static_cast<int>(height() - m_scaleFactor * 10));
+    // Inside the frame's one-pixel border, the page margin all round.
+    const int inset = 1 + margin;
+    m_quick->setGeometry(m_frame->geometry().adjusted(inset, inset, -inset, -inset));
+}
+
+void LmCustomSettingWidget::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    placeFrameAndPage();
 }
 
 void LmCustomSettingWidget::requestPenProperty()

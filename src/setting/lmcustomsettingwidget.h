@@ -108,6 +108,7 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Moves the dialog a little to the left while it is active and back when
@@ -115,6 +116,7 @@ private:
     void changeDialogEffect(bool active);
     void notifyOtherDocInfo(QJsonObject info);
     void requestPenProperty();
+    void placeFrameAndPage();
     void readCommon(bool languageAsKey);
     void readPage();
     void readShortcut();

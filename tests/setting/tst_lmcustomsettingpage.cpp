@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,9 +27,12 @@ private Q_SLOTS:
     void clockTileFollowsInstallation_data();
     void clockTileFollowsInstallation();
     void resetNoticeGoesAway();
+    void helpMarksShowTheirNotes_data();
+    void helpMarksShowTheirNotes();
     void buttonsEndTheDialog_data();
     void buttonsEndTheDialog();
     void titleRowDragsDialog();
+    void changesReachTheScreen();
     void everyTabAtScale_data();
     void everyTabAtScale();
 
@@ -316,6 +320,42 @@ void tst_LmCustomSettingPage::resetNoticeGoesAway()
     QVERIFY(page.dialog->isVisible());
 }
 
+void tst_LmCustomSettingPage::helpMarksShowTheirNotes_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("text box") << "" << "textboxHelp" << "ID_SETTINGS_TEXTBOX_ASK";
+    QTest::newRow("region") << "" << "areaHelp" << "ID_SETTING_AREA_TOOLTIP";
+    QTest::newRow("reference lines") << "tab_page" << "rulerHelp" << "ID_SETTINGS_RULERLINE_ASK";
+    QTest::newRow("roaming") << "tab_page" << "roverHelp" << "ID_SETTINGS_ROVER_ASK";
+    QTest::newRow("shapes") << "tab_draw" << "shapeHelp" << "ID_SETTINGS_SHAPE_ASK";
+    QTest::newRow("fill") << "tab_draw" << "fillHelp" << "ID_SETTINGS_SHAPE_FILL_ASK";
+}
+
+void tst_LmCustomSettingPage::helpMarksShowTheirNotes()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, mark);
+    QFETCH(QString, note);
+    Page page;
+    QVERIFY(QTest::qWaitForWindowExposed(page.dialog));
+    if (!tab.isEmpty())
+        click(page, tab);
+    QQuickItem *help = nullptr;
+    QTRY_VERIFY((help = page.item(mark)) != nullptr);
+    QVERIFY(!page.item("tip"));
+    QQuickWidget *view = page.dialog->quickWidget();
+    const QPoint over = help->mapToScene(QPointF(help->width() / 2, help->height() / 2)).toPoint();
+    QTest::mouseMove(view, over - QPoint(40, 0));
+    QTest::mouseMove(view, over);
+    QQuickItem *tip = nullptr;
+    QTRY_VERIFY((tip = page.item("tip")) != nullptr);
+    QCOMPARE(SettingDialog::findItem(tip, "tipText", true)->property("text").toString(), note);
+    QTest::mouseMove(view, over + QPoint(0, 60));
+    QTRY_VERIFY(!page.item("tip"));
+}
+
 void tst_LmCustomSettingPage::buttonsEndTheDialog_data()
 {
     QTest::addColumn<QString>("button");
@@ -351,6 +391,24 @@ void tst_LmCustomSettingPage::titleRowDragsDialog()
     QCoreApplication::sendEvent(view, &move);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, grip);
     QTRY_COMPARE(page.dialog->pos(), start + QPoint(30, 20));
+}
+
+// What the window system shows, not what the page would draw if asked:
+// the dialog's shadow must not freeze the page's picture.
+void tst_LmCustomSettingPage::changesReachTheScreen()
+{
+    Page page;
+    QVERIFY(QTest::qWaitForWindowActive(page.dialog));
+    QScreen *screen = page.dialog->screen();
+    const auto shown = [&] { return screen->grabWindow(page.dialog->winId()).toImage(); };
+    QTRY_VERIFY(!shown().isNull());
+    QTest::qWaitForWindowExposed(page.dialog);
+    const QImage before = shown();
+    click(page, "tab_shortcut");
+    QTRY_VERIFY(shown() != before);
+    const QImage shortcut = shown();
+    click(page, "tool_ID_TOOL_COMPASS");
+    QTRY_VERIFY(shown() != shortcut);
 }
 
 void tst_LmCustomSettingPage::everyTabAtScale_data()

@@ -12,13 +12,14 @@ Row {
 
     spacing: 10 * toggle.scalefactor
     Text {
-        width: 180 * toggle.scalefactor
+        id: words
+        // Long words push the switch along rather than lose their end.
+        width: Math.max(180 * toggle.scalefactor, words.implicitWidth + 10 * toggle.scalefactor)
         height: 30 * toggle.scalefactor
         verticalAlignment: Text.AlignVCenter
         text: toggle.words
         font.pixelSize: 13 * toggle.scalefactor
         color: "#333333"
-        elide: Text.ElideRight
     }
     Rectangle {
         id: track
