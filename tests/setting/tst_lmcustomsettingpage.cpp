@@ -227,6 +227,7 @@ void tst_LmCustomSettingPage::storedValuesFillControls_data()
                                        << QVariant(QColor("#00b266"));
     QTest::newRow("no border chosen") << "tab_draw" << "borderStyle_5" << "border.color" << QVariant(QColor("#00b266"));
     QTest::newRow("chosen tool") << "tab_shortcut" << "tool_ID_TOOL_RULER" << "checkedFlag" << QVariant(true);
+    QTest::newRow("chosen tool's mark") << "tab_shortcut" << "selectedMark_ID_TOOL_RULER" << "visible" << QVariant(true);
     QTest::newRow("the key's tool") << "tab_shortcut" << "keyTool" << "source"
                                     << QVariant(QUrl::fromLocalFile(QStringLiteral(QUILLSPAN_DEMO_ICONS) + "/qml/ID_TOOL_RULER.png"));
 }
@@ -303,6 +304,8 @@ void tst_LmCustomSettingPage::clockTileFollowsInstallation()
     // Away from the clock, then a click on its tile.
     click(page, "tool_ID_TOOL_RULER");
     QCOMPARE(page.dialog->shortcutMap().value("ID_SYSTEM_SETUP_K1"), QVariant("ID_TOOL_RULER"));
+    QTRY_VERIFY(page.item("selectedMark_ID_TOOL_RULER"));
+    QVERIFY(!page.item("selectedMark_ID_TOOL_CLOCK_TIMER"));
     click(page, "tool_ID_TOOL_CLOCK_TIMER");
     QCOMPARE(page.dialog->shortcutMap().value("ID_SYSTEM_SETUP_K1"),
              QVariant(installed ? "ID_TOOL_CLOCK_TIMER" : "ID_TOOL_RULER"));
@@ -402,7 +405,6 @@ void tst_LmCustomSettingPage::changesReachTheScreen()
     QScreen *screen = page.dialog->screen();
     const auto shown = [&] { return screen->grabWindow(page.dialog->winId()).toImage(); };
     QTRY_VERIFY(!shown().isNull());
-    QTest::qWaitForWindowExposed(page.dialog);
     const QImage before = shown();
     click(page, "tab_shortcut");
     QTRY_VERIFY(shown() != before);

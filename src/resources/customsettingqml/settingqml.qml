@@ -1070,14 +1070,17 @@ Rectangle {
                             height: 64 * root.scalefactor
                             borderwidthMin: 1
                             borderwidthMax: 2 * root.scalefactor
-                            checkedFlag: root.curTool === toolTile.modelData
+                            // The element keeps a checked flag written from here
+                            // without telling bindings: the looks follow `current`.
+                            readonly property bool current: root.curTool === toolTile.modelData
+                            checkedFlag: toolTile.current
                             enabled: toolTile.usable
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 4 * root.scalefactor
                                 color: "#ffffff"
                                 border.width: Math.max(1, toolTile.borderwidth)
-                                border.color: toolTile.checkedFlag || toolTile.hoverFlag ? "#00b266" : "#dcdcdc"
+                                border.color: toolTile.current || toolTile.hoverFlag ? "#00b266" : "#dcdcdc"
                                 opacity: toolTile.usable ? 1 : 0.4
                                 Image {
                                     anchors.centerIn: parent
@@ -1086,12 +1089,12 @@ Rectangle {
                                     source: root.toolIcon(toolTile.modelData)
                                 }
                                 Image {
-                                    objectName: "selectedMark"
+                                    objectName: "selectedMark_" + toolTile.modelData
                                     anchors.right: parent.right
                                     anchors.bottom: parent.bottom
                                     width: 16 * root.scalefactor
                                     height: 16 * root.scalefactor
-                                    visible: toolTile.checkedFlag
+                                    visible: toolTile.current
                                     source: "qrc:/Bin/Environment/images/qml/ID_CUSTOM_SELECT.png"
                                 }
                             }
