@@ -23,6 +23,7 @@ private Q_SLOTS:
     void sliderSendsWholeNumbers();
     void storedValuesFillControls_data();
     void storedValuesFillControls();
+    void fontNameShownAsPlainText();
     void activeRoamingButtonSendsNothing();
     void clockTileFollowsInstallation_data();
     void clockTileFollowsInstallation();
@@ -255,6 +256,21 @@ void tst_LmCustomSettingPage::storedValuesFillControls()
         QCOMPARE(QUrl(value.toUrl().toString()).toLocalFile(), QDir::cleanPath(shown.toUrl().toLocalFile()));
     else
         QCOMPARE(value, shown);
+}
+
+void tst_LmCustomSettingPage::fontNameShownAsPlainText()
+{
+    Page page;
+    const QString stored = QStringLiteral("<b>Bold</b> & <i>Co</i>");
+    page.store.values.insert("ID_TEXTBOX_PROPERTY", QVariantMap{{"frameFont", stored}, {"frameFontSize", "24"},
+                                                                {"frameFontColor", "#333333"}});
+    page.dialog->updateSetting();
+    QQuickItem *text = nullptr;
+    QTRY_VERIFY((text = page.item("fontBoxText")) != nullptr);
+    QTRY_COMPARE(text->property("text").toString(), stored);
+    QCOMPARE(text->property("textFormat").toInt(), 0); // Text.PlainText
+    // A markup reading would show fewer characters than the name has.
+    QCOMPARE(text->property("lineCount").toInt(), 1);
 }
 
 void tst_LmCustomSettingPage::activeRoamingButtonSendsNothing()

@@ -435,6 +435,18 @@ Rectangle {
                     font.pixelSize: 12 * root.scalefactor
                     model: root.fontFamilies
                     displayText: root.shownFont(root.curFrameFont)
+                    // A font name is the store's or the system's words, never markup.
+                    contentItem: Text {
+                        objectName: "fontBoxText"
+                        leftPadding: 8 * root.scalefactor
+                        rightPadding: fontBox.indicator.width
+                        text: fontBox.displayText
+                        textFormat: Text.PlainText
+                        font: fontBox.font
+                        color: "#333333"
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
                     delegate: C2.ItemDelegate {
                         id: fontEntry
                         required property string modelData
@@ -443,6 +455,14 @@ Rectangle {
                         height: 28 * root.scalefactor
                         font.pixelSize: 12 * root.scalefactor
                         text: root.shownFont(fontEntry.modelData)
+                        contentItem: Text {
+                            text: fontEntry.text
+                            textFormat: Text.PlainText
+                            font: fontEntry.font
+                            color: "#333333"
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                        }
                         onClicked: {
                             root.curFrameFont = fontEntry.modelData
                             setting.slotFQmlsetCommon("frameFont", fontEntry.modelData)
