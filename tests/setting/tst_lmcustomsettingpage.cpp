@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 // The preferences page, driven through its own controls as a teacher
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void storedValuesFillControls_data();
     void storedValuesFillControls();
     void fontNameShownAsPlainText();
+    void pageRelabelsOnLanguageChange();
     void activeRoamingButtonSendsNothing();
     void clockTileFollowsInstallation_data();
     void clockTileFollowsInstallation();
@@ -271,6 +273,33 @@ void tst_LmCustomSettingPage::fontNameShownAsPlainText()
     QCOMPARE(text->property("textFormat").toInt(), 0); // Text.PlainText
     // A markup reading would show fewer characters than the name has.
     QCOMPARE(text->property("lineCount").toInt(), 1);
+}
+
+void tst_LmCustomSettingPage::pageRelabelsOnLanguageChange()
+{
+    Page page;
+    QQuickItem *title = page.item("title");
+    QVERIFY(title);
+    QCOMPARE(title->property("text").toString(), QStringLiteral("ID_SETTING_PREFERENCES"));
+    class Words : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            if (QByteArray(source) == "ID_SETTING_PREFERENCES")
+                return QStringLiteral("Einstellungen");
+            if (QByteArray(source) == "ID_SYSTEM_SETUP_CHINESE")
+                return QStringLiteral("Chinesisch");
+            return QString();
+        }
+    } words;
+    QCoreApplication::installTranslator(&words);
+    QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Einstellungen"));
+    // The chosen language's name follows too.
+    QTRY_COMPARE(page.item("languageBox")->property("displayText").toString(), QStringLiteral("Chinesisch"));
+    QCoreApplication::removeTranslator(&words);
+    QTRY_COMPARE(title->property("text").toString(), QStringLiteral("ID_SETTING_PREFERENCES"));
 }
 
 void tst_LmCustomSettingPage::activeRoamingButtonSendsNothing()
