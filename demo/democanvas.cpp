@@ -104,8 +104,46 @@ void DemoCanvas::drawBackground(QPainter *painter, const QRectF &rect)
 {
     // A white page on the desk colour around it.
     painter->fillRect(rect, deskColour);
-    if (scene())
-        painter->fillRect(scene()->sceneRect(), Qt::white);
+    if (!scene())
+        return;
+    const QRectF page = scene()->sceneRect();
+    painter->fillRect(page, m_pageColour);
+    if (!m_referenceLines)
+        return;
+    // A grid of eight columns and as many rows, a hair wide at any zoom.
+    QPen pen(m_referenceColour, 0, Qt::DashLine);
+    painter->setPen(pen);
+    for (int step = 1; step < 8; ++step) {
+        const qreal x = page.left() + page.width() * step / 8;
+        const qreal y = page.top() + page.height() * step / 8;
+        painter->drawLine(QPointF(x, page.top()), QPointF(x, page.bottom()));
+        painter->drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
+    }
+}
+
+void DemoCanvas::setPageColour(const QColor &colour)
+{
+    m_pageColour = colour.isValid() ? colour : QColor(Qt::white);
+    resetCachedContent();
+    viewport()->update();
+}
+
+QColor DemoCanvas::pageColour() const
+{
+    return m_pageColour;
+}
+
+void DemoCanvas::setReferenceLines(bool shown, const QColor &colour)
+{
+    m_referenceLines = shown;
+    m_referenceColour = colour.isValid() ? colour : QColor(0x17, 0x9d, 0xfe);
+    resetCachedContent();
+    viewport()->update();
+}
+
+bool DemoCanvas::referenceLinesShown() const
+{
+    return m_referenceLines;
 }
 
 void DemoCanvas::drawForeground(QPainter *painter, const QRectF &rect)

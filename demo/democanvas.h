@@ -33,6 +33,13 @@ public:
     bool isFitting() const;
     DemoControllerManager *controllers() const;
 
+    // The page's own colour and the reference lines drawn on it, under
+    // what the page holds (the teacher's preferences).
+    void setPageColour(const QColor &colour);
+    QColor pageColour() const;
+    void setReferenceLines(bool shown, const QColor &colour);
+    bool referenceLinesShown() const;
+
     // The tool the pointer works with on the page; null to select and move.
     // The canvas does not own it.
     void setTool(DemoCanvasTool *tool);
@@ -66,4 +73,7 @@ private:
     QPointer<DemoSlide> m_slide;
     float m_scale = -0.01f;
     DemoCanvasTool *m_tool = nullptr;
+    QColor m_pageColour = Qt::white;
+    bool m_referenceLines = false;
+    QColor m_referenceColour;
 };

@@ -9,9 +9,43 @@
 DemoConfigStore::DemoConfigStore(const QString &filePath)
     : m_filePath(filePath)
 {
-    m_defaults.insert(QStringLiteral("frameProportion"), QStringLiteral("16:9"));
+    m_defaults = defaults();
     m_values = m_defaults;
     load();
+}
+
+QVariantMap DemoConfigStore::defaults()
+{
+    return {
+        {QStringLiteral("frameProportion"), QStringLiteral("16:9")},
+        // The preferences: the demo opens in English on a white page.
+        {QStringLiteral("frameLanguage"), QStringLiteral("en_US")},
+        {QStringLiteral("frameteachDefaultPen"), QStringLiteral("ID_ITEM_STROKE_BRUSH")},
+        {QStringLiteral("ID_TEXTBOX_PROPERTY"),
+         QVariantMap{{QStringLiteral("frameFont"), QStringLiteral("Microsoft YaHei")},
+                     {QStringLiteral("frameFontSize"), QStringLiteral("24")},
+                     {QStringLiteral("frameFontColor"), QStringLiteral("#000000")}}},
+        {QStringLiteral("frameOpenGesture"), true},
+        {QStringLiteral("ID_AUTOSAVE_PROPERTY"),
+         QVariantMap{{QStringLiteral("frameAutoSave"), false}, {QStringLiteral("frameAutoSaveTime"), QStringLiteral("5")}}},
+        {QStringLiteral("frameShowTemplateWindow"), QStringLiteral("true")},
+        {QStringLiteral("frameOpenSpotPenWidth"), false},
+        {QStringLiteral("frameChangeType"), QStringLiteral("ID_PAGE_SELF_ADAPT")},
+        {QStringLiteral("frameSlideBackColor"), QStringLiteral("#ffffff")},
+        {QStringLiteral("frameOpenReferSubline"), QStringLiteral("false")},
+        {QStringLiteral("frameSublineColor"), QStringLiteral("#179dfe")},
+        {QStringLiteral("rovetype"), QStringLiteral("ID_TRANSFORMER_SLIDEROVE")},
+        {QStringLiteral("ID_SYSTEM_SETUP_K1"), QStringLiteral("ID_TOOL_RULER")},
+        {QStringLiteral("ID_PEN_PROPERTY"),
+         QVariantMap{{QStringLiteral("frameDrawLineShape"), QStringLiteral("5")},
+                     {QStringLiteral("frameDrawPenColor"), QStringLiteral("#000000")},
+                     {QStringLiteral("frameDrawPenStyle"), QStringLiteral("SolidLine")}}},
+        {QStringLiteral("ID_BORDER_PROPERTY"),
+         QVariantMap{{QStringLiteral("frameDrawPaintColor"), QStringLiteral("#179dfe")},
+                     {QStringLiteral("frameDrawPaintPenColor"), QStringLiteral("#000000")},
+                     {QStringLiteral("frameDrawPaintPenWidth"), QStringLiteral("2")},
+                     {QStringLiteral("frameDrawShapeBorderStyle"), 0}}},
+    };
 }
 
 void DemoConfigStore::load()

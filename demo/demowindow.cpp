@@ -9,6 +9,7 @@
 #include "demodocument.h"
 #include "demoexport.h"
 #include "demolanguage.h"
+#include "demopreferences.h"
 #include "demonavigatorpresentation.h"
 #include "demopickers.h"
 #include "demopopups.h"
@@ -106,6 +107,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     m_pickers = new DemoPickers(this);
     new DemoTitleBar(this);
     setNavigator(navigator);
+    new DemoPreferences(this, m_config, m_commands, m_canvas);
     retranslateUi();
 }
 

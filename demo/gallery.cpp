@@ -5,6 +5,7 @@
 #include "democloud.h"
 #include "democommandregistry.h"
 #include "demodocument.h"
+#include "demopreferences.h"
 #include "demoslidebuilder.h"
 #include "demowindow.h"
 #include "lmthumbnaillistbase.h"
@@ -190,6 +191,8 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         m_window->setNavigator(DemoWindow::Navigator::FullyLoaded);
         QTimer::singleShot(200, this, [this] { shoot(m_window, QStringLiteral("09-window-fully-loaded-navigator")); });
     });
+
+    DemoPreferences::addGallerySteps(m_window, [this](const QString &what, std::function<void()> step) { addStep(what, std::move(step)); }, [this](QWidget *widget, const QString &name) { shoot(widget, name); });
 
     addStep(QStringLiteral("the long lesson, halfway through"), [this, list] {
         m_window->setNavigator(DemoWindow::Navigator::OnDemand);

@@ -250,6 +250,18 @@
             <source>Minimise</source>
             <translation>Жижигрүүлэх</translation>
         </message>
+        <message>
+            <source>Settings</source>
+            <translation>Тохиргоо</translation>
+        </message>
+        <message>
+            <source>Apply a changed setting</source>
+            <translation>Өөрчилсөн тохиргоог хэрэглэх</translation>
+        </message>
+        <message>
+            <source>Apply the preferences</source>
+            <translation>Тохиргоог хэрэглэх</translation>
+        </message>
     </context>
     <context>
         <name>DemoExport</name>
@@ -910,6 +922,13 @@
         <message>
             <source>The lesson's subject is set in the preferences.</source>
             <translation>Хичээлийн сэдвийг тохиргоонд сонгоно.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoPreferences</name>
+        <message>
+            <source>Side key: %1</source>
+            <translation>Хажуугийн товч: %1</translation>
         </message>
     </context>
 </TS>

@@ -250,6 +250,18 @@
             <source>Minimise</source>
             <translation>最小化</translation>
         </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Apply a changed setting</source>
+            <translation>应用更改的设置</translation>
+        </message>
+        <message>
+            <source>Apply the preferences</source>
+            <translation>应用偏好设置</translation>
+        </message>
     </context>
     <context>
         <name>DemoExport</name>
@@ -908,6 +920,13 @@
         <message>
             <source>The lesson's subject is set in the preferences.</source>
             <translation>课件的学科在设置中选择。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoPreferences</name>
+        <message>
+            <source>Side key: %1</source>
+            <translation>侧键：%1</translation>
         </message>
     </context>
 </TS>

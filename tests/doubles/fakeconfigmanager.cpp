@@ -8,7 +8,11 @@ void FakeConfigManager::resetToDefaults()
     values = defaults;
 }
 
-QVariant FakeConfigManager::getValue(QString key) { return values.value(key); }
+QVariant FakeConfigManager::getValue(QString key)
+{
+    reads.append(key);
+    return values.value(key);
+}
 
 void FakeConfigManager::setMapValue(QString key, QVariantMap value)
 {

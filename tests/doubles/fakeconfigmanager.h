@@ -5,9 +5,11 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QVariantMap>
 
-// An in-memory settings store that records writes and saves.
+// An in-memory settings store that records reads (in their order), writes,
+// saves and resets.
 class FakeConfigManager : public ILmConfigManager, public ILmApplication
 {
 public:
@@ -20,6 +22,7 @@ public:
 
     QVariantMap values;
     QVariantMap defaults;
+    QStringList reads;
     QList<QPair<QString, QVariant>> writes;
     int saves = 0;
     int resets = 0;

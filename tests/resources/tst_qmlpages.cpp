@@ -15,7 +15,7 @@ namespace {
 // The objects the module's widgets and its hosts hand pages as context
 // properties: the one thing a page may name without saying whose it is.
 const QStringList contextObjects{QStringLiteral("cppPlayObj"), QStringLiteral("cppScaleObj"), QStringLiteral("cppShapeObj"),
-                                 QStringLiteral("cpptoolObj")};
+                                 QStringLiteral("cpptoolObj"), QStringLiteral("setting")};
 
 struct Lint
 {
