@@ -94,6 +94,11 @@ void DemoCloud::addMenuEntries(QMenu *fileMenu, QMenuBar *menuBar)
     retranslate();
 }
 
+QMenu *DemoCloud::helpMenu() const
+{
+    return m_helpMenu;
+}
+
 void DemoCloud::retranslate()
 {
     if (m_offlineAction)

@@ -41,6 +41,8 @@ public:
     // Adds the service's entries to the window's menus: Share and Work
     // offline to `fileMenu`, Feedback and What's new to a Help menu.
     void addMenuEntries(QMenu *fileMenu, QMenuBar *menuBar);
+    // The demo's Help menu, made by addMenuEntries.
+    QMenu *helpMenu() const;
 
     bool isOffline() const;
     void setOffline(bool offline);

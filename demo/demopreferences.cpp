@@ -235,10 +235,17 @@ DemoPreferences::DemoPreferences(DemoWindow *window, DemoConfigStore *store, Dem
          QJsonObject{{QStringLiteral("Width"), width}, {QStringLiteral("Color"), colour}, {QStringLiteral("Cap"), QStringLiteral("RoundCap")}}},
     };
 
-    // The language the window opened in (perhaps asked for on the command
-    // line) is the one the preferences show.
-    m_store->setValue(QStringLiteral("frameLanguage"), storedLanguage(m_window->language()));
+    storeWindowLanguage();
     apply();
+}
+
+void DemoPreferences::storeWindowLanguage()
+{
+    // The window's language (from the command line or the View menu) is the
+    // one the preferences show and the about box reads its version file in.
+    const QString language = storedLanguage(m_window->language());
+    if (m_store->getValue(QStringLiteral("frameLanguage")).toString() != language)
+        m_store->setValue(QStringLiteral("frameLanguage"), language);
 }
 
 QQuickItem *DemoPreferences::pageItem(LmCustomSettingWidget *dialog, const QString &name)
@@ -266,10 +273,7 @@ LmCustomSettingWidget *DemoPreferences::open()
         m_dialog->activateWindow();
         return m_dialog;
     }
-    // The window's language menu may have changed it since.
-    const QString language = storedLanguage(m_window->language());
-    if (m_store->getValue(QStringLiteral("frameLanguage")).toString() != language)
-        m_store->setValue(QStringLiteral("frameLanguage"), language);
+    storeWindowLanguage();
 
     m_dialog = new LmCustomSettingWidget(m_window);
     m_dialog->setILmConfigManager(m_store);

@@ -82,6 +82,8 @@ public:
 
     // Opens the dialog, or brings the open one forward.
     LmCustomSettingWidget *open();
+    // Records the window's language as the stored language.
+    void storeWindowLanguage();
     LmCustomSettingWidget *dialog() const;
     DemoDrawingDefaults *drawingDefaults() const;
     DemoAutoSave *autoSave() const;

@@ -139,19 +139,8 @@ void DemoTitleBar::updateTitle()
 void DemoTitleBar::registerHelpCommands()
 {
     DemoCommandRegistry *registry = m_window->commands();
-    auto notYet = [this](const char *what) {
-        return [this, what](const QJsonObject &) {
-            m_window->showStatus(tr("%1 is not available in this demo yet.").arg(tr(what)));
-        };
-    };
-    registry->add(QStringLiteral("ID_SYSTEM_HELP_FEEDBACK"), QT_TRANSLATE_NOOP("DemoCommand", "Feedback…"),
-                  notYet(QT_TR_NOOP("Sending feedback")));
-    registry->add(QStringLiteral("ID_SOFTWARE_ABOUT"), QT_TRANSLATE_NOOP("DemoCommand", "About Quillspan"),
-                  notYet(QT_TR_NOOP("The about box")));
-    registry->add(QStringLiteral("IDR_SETUP"), QT_TRANSLATE_NOOP("DemoCommand", "Preferences…"),
-                  notYet(QT_TR_NOOP("The preferences dialog")));
-    registry->add(QStringLiteral("ID_CUSTOMIZE_CONFIGURATION_INTERFACE"), QT_TRANSLATE_NOOP("DemoCommand", "Preferences…"),
-                  notYet(QT_TR_NOOP("The preferences dialog")));
+    // Feedback, About and the preferences are the cloud's, the update
+    // service's and the preferences' own commands.
     registry->add(QStringLiteral("ID_SOFTWARE_HELP_MANUAL"), QT_TRANSLATE_NOOP("DemoCommand", "User manual"), [this](const QJsonObject &) {
         // The page travels inside the program; a browser needs it as a file.
         const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(QStringLiteral("quillspan-manual.html"));

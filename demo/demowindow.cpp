@@ -18,6 +18,9 @@
 #include "demowords.h"
 #include "demoslidecommands.h"
 #include "demotitlebar.h"
+#include "demodrawingtools.h"
+#include "demofiles.h"
+#include "demoshapestyle.h"
 #include "lmbottompagescalewidget.h"
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
@@ -102,13 +105,44 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     connect(m_about, &DemoAbout::status, this, &DemoWindow::showStatus);
     m_cloud = new DemoCloud(this, m_document, m_commands, m_config);
     buildMenus();
-    m_about->addMenu(menuBar());
+    m_about->addMenuEntry(m_cloud->helpMenu());
     buildBottomBar();
     m_pickers = new DemoPickers(this);
-    new DemoTitleBar(this);
+    // The title bar takes the host's actions as it is built: every command
+    // its menus show must be registered before it.
+    m_preferences = new DemoPreferences(this, m_config, m_commands, m_canvas);
+    m_titleBar = new DemoTitleBar(this);
     setNavigator(navigator);
-    new DemoPreferences(this, m_config, m_commands, m_canvas);
+    connectServices();
     retranslateUi();
+}
+
+void DemoWindow::connectServices()
+{
+    // Working offline reaches the update check as well as the cloud.
+    connect(m_cloud, &DemoCloud::offlineChanged, m_about, &DemoAbout::setOffline);
+    m_about->setOffline(m_cloud->isOffline());
+
+    // Auto-save writes the lesson into its file; a lesson never saved has
+    // none, and auto-save does not ask for one.
+    DemoFiles *files = m_titleBar->files();
+    m_preferences->autoSave()->setSaver([files] {
+        if (!files->fileName().isEmpty() && files->isModified())
+            files->save();
+    });
+
+    // New strokes and shapes take the drawing defaults of the preferences.
+    DemoDrawingDefaults *drawing = m_preferences->drawingDefaults();
+    auto applyDrawingDefaults = [drawing] {
+        const QPen stroke = drawing->strokePen();
+        if (stroke.color().isValid())
+            DemoPenSettings::setPen(QStringLiteral("ID_ITEM_STROKE_SMOOTH"), {stroke.color(), stroke.widthF()});
+        const QPen border = drawing->shapeBorder();
+        if (border.style() != Qt::NoPen && border.color().isValid())
+            DemoShapeStyle::setDefaults({border.color(), border.widthF()});
+    };
+    connect(drawing, &DemoDrawingDefaults::changed, this, applyDrawingDefaults);
+    applyDrawingDefaults();
 }
 
 DemoWindow::~DemoWindow()
@@ -506,7 +540,6 @@ void DemoWindow::retranslateUi()
     m_navigatorChoice->actions().at(1)->setText(tr("Navigator for fully built lessons"));
     m_languageMenu->setTitle(tr("&Language"));
     m_commands->retranslate();
-    m_about->retranslate();
     m_slideCommands->retranslate();
     m_export->retranslate();
     // Room for the longest description, so the status bar never cuts it
@@ -533,6 +566,8 @@ void DemoWindow::setLanguage(const QString &code)
 {
     m_language->apply(code);
     m_config->setValue(QStringLiteral("language"), m_language->current());
+    if (m_preferences)
+        m_preferences->storeWindowLanguage();
     for (QAction *action : m_languageChoice->actions())
         action->setChecked(action->data().toString() == m_language->current());
 }

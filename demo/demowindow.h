@@ -20,9 +20,11 @@ class DemoLanguage;
 class DemoNavigatorPresentation;
 class DemoPickers;
 class DemoPopups;
+class DemoPreferences;
 class DemoSlide;
 class DemoSlideBuilder;
 class DemoSlideCommands;
+class DemoTitleBar;
 class LmBottomPageScaleWidget;
 class LmBottomPlayWidget;
 class LmBottomScaleWidget;
@@ -110,6 +112,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Links between the host's services: offline, auto-save, drawing defaults.
+    void connectServices();
     void registerViewCommands();
     void buildMenus();
     void retranslateUi();
@@ -132,6 +136,8 @@ private:
     DemoPopups *m_popups;
     DemoPickers *m_pickers = nullptr;
     DemoCloud *m_cloud = nullptr;
+    DemoPreferences *m_preferences = nullptr;
+    DemoTitleBar *m_titleBar = nullptr;
     DemoSlideBuilder *m_builder;
     DemoExport *m_export = nullptr;
     QLabel *m_status;

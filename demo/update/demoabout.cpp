@@ -122,17 +122,9 @@ void DemoAbout::showError(const QJsonObject &params)
     message->open();
 }
 
-void DemoAbout::addMenu(QMenuBar *bar)
+void DemoAbout::addMenuEntry(QMenu *helpMenu)
 {
-    m_helpMenu = bar->addMenu(QString());
-    m_helpMenu->addAction(m_commands->command(QStringLiteral("ID_SOFTWARE_ABOUT"))->getQAction());
-    retranslate();
-}
-
-void DemoAbout::retranslate()
-{
-    if (m_helpMenu)
-        m_helpMenu->setTitle(tr("&Help"));
+    helpMenu->addAction(m_commands->command(QStringLiteral("ID_SOFTWARE_ABOUT"))->getQAction());
 }
 
 void DemoAbout::save() { m_config->save(); }

@@ -15,7 +15,6 @@ class DemoUpdateService;
 class DemoWindow;
 class MainMenuHelps;
 class QMenu;
-class QMenuBar;
 class QWidget;
 class lmCheckupdateThread;
 
@@ -37,9 +36,8 @@ public:
     // Checks go to a closed port on this machine, as without a network.
     void setOffline(bool offline);
 
-    // A Help menu with the about entry, last in the bar.
-    void addMenu(QMenuBar *bar);
-    void retranslate();
+    // Puts About into the host's Help menu.
+    void addMenuEntry(QMenu *helpMenu);
 
     // The gallery's views of the about box, the toast and the updater:
     // `addStep(what, step)` queues a step, `shoot(widget, name)` photographs.
@@ -71,5 +69,4 @@ private:
     QThread m_workerThread;
     lmCheckupdateThread *m_worker;
     QPointer<MainMenuHelps> m_box;
-    QMenu *m_helpMenu = nullptr;
 };

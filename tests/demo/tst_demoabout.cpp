@@ -3,6 +3,7 @@
 #include "demowindowfixture.h"
 #include "loopbackresponder.h"
 #include "mainmenuhelps.h"
+#include "titlewidget.h"
 #include "qmlwarningguard.h"
 
 #include <QJsonDocument>
@@ -58,14 +59,22 @@ void tst_DemoAbout::cleanup()
 
 MainMenuHelps *tst_DemoAbout::openAbout(DemoWindowFixture &demo)
 {
-    QMenuBar *bar = demo.window->menuBar();
-    QAction *help = bar->actions().last();
+    // Help → About in the title bar, by mouse.
+    auto *title = demo.window->findChild<TitleWidget *>();
+    if (!title)
+        return nullptr;
+    QMenuBar *bar = title->menuBar();
+    QAction *help = title->helpMenu()->menuAction();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help).center());
     QMenu *menu = help->menu();
     if (!QTest::qWaitForWindowExposed(menu))
         return nullptr;
-    QAction *about = menu->actions().first();
-    if (about->property("ID").toString() != QLatin1String("ID_SOFTWARE_ABOUT"))
+    QAction *about = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->property("ID").toString() == QLatin1String("ID_SOFTWARE_ABOUT"))
+            about = action;
+    }
+    if (!about)
         return nullptr;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
     MainMenuHelps *box = demo.window->about()->aboutBox();

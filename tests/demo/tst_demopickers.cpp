@@ -291,6 +291,8 @@ void tst_DemoPickers::captureIsSavedAndInserted()
     fixture.window->commands()->getAction("ID_LM_SHOW_GENERAL_TOOL")->execute(QJsonObject{{"Tool", "ID_TOOL_SCREENCAPTURER"}});
     QVERIFY(canvas->tool());
     QDir(DemoClassroomTools::captureFolder()).removeRecursively();
+    // The page may hold pictures of its own already.
+    const int picturesBefore = itemsOf<DemoPictureItem>(canvas).size();
     const QPointF from = canvas->sceneRect().topLeft() + QPointF(40, 40);
     DemoCanvasGestures::drag(canvas, from, from + QPointF(300, 200));
     QMessageBox *question = nullptr;
@@ -301,10 +303,13 @@ void tst_DemoPickers::captureIsSavedAndInserted()
     QVERIFY(!picture.isNull());
     QVERIFY(picture.width() > 100);
     question->button(QMessageBox::Yes)->click();
-    QTRY_COMPARE(itemsOf<DemoPictureItem>(canvas).size(), 1);
-    QCOMPARE(itemsOf<DemoPictureItem>(canvas).first()->pixmap().size(), picture.size());
+    QTRY_COMPARE(itemsOf<DemoPictureItem>(canvas).size(), picturesBefore + 1);
+    bool inserted = false;
+    for (DemoPictureItem *item : itemsOf<DemoPictureItem>(canvas))
+        inserted = inserted || item->pixmap().size() == picture.size();
+    QVERIFY(inserted);
     fixture.window->slideCommands()->history()->undo();
-    QCOMPARE(itemsOf<DemoPictureItem>(canvas).size(), 0);
+    QCOMPARE(itemsOf<DemoPictureItem>(canvas).size(), picturesBefore);
 }
 
 void tst_DemoPickers::registeredClockProgramShowsEightTools()

@@ -1,5 +1,6 @@
 #include "demowindowfixture.h"
 
+#include "demoabout.h"
 #include "democontrollers.h"
 #include "demodrawingtools.h"
 #include "demofiles.h"
@@ -9,9 +10,12 @@
 #include "demostrokes.h"
 #include "demotitlebar.h"
 #include "lmfilemenu.h"
+#include "mainmenuhelps.h"
 #include "qmlwarningguard.h"
 #include "titlewidget.h"
+#include "userfeedbackwidget.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGraphicsItem>
 #include <QImage>
@@ -94,6 +98,18 @@ struct TitleBarFixture : DemoWindowFixture
     QTemporaryDir dir;
 };
 
+} // namespace
+
+namespace {
+template<class T>
+T *visibleTopLevel()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *typed = qobject_cast<T *>(widget); typed && typed->isVisible())
+            return typed;
+    }
+    return nullptr;
+}
 } // namespace
 
 class tst_DemoTitleBar : public QObject
@@ -368,10 +384,14 @@ void tst_DemoTitleBar::helpEntries()
     QFile page(opened.toLocalFile());
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.readAll().contains("Quillspan"));
-    for (const char *id : {"ID_SYSTEM_HELP_FEEDBACK", "ID_SOFTWARE_ABOUT"}) {
-        f.choose(id);
-        QVERIFY2(f.window->statusText().contains("not available"), id);
-    }
+    // Feedback and About open their dialogs.
+    f.choose("ID_SYSTEM_HELP_FEEDBACK");
+    UserFeedbackWidget *feedback = nullptr;
+    QTRY_VERIFY((feedback = visibleTopLevel<UserFeedbackWidget>()));
+    feedback->close();
+    f.choose("ID_SOFTWARE_ABOUT");
+    QTRY_VERIFY(f.window->about()->aboutBox() && f.window->about()->aboutBox()->isVisible());
+    f.window->about()->aboutBox()->close();
 }
 
 QTEST_MAIN(tst_DemoTitleBar)
