@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>DefineMenuWidget</name>
+    <message>
+        <source>ID_RESOURCE_MOVIE</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>ID_RESOURCE_AUDIO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>ID_RESOURCE_PICTURE</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>ID_RESOURCE_FILE</source>
+        <translation>文档</translation>
+    </message>
+</context>
+<context>
+    <name>LmMindmapWidget</name>
+    <message>
+        <source>ID_MINDMAP_LOGIC</source>
+        <translation>逻辑图</translation>
+    </message>
+    <message>
+        <source>ID_MINDMAP_ORGANIZATION</source>
+        <translation>组织结构图</translation>
+    </message>
+    <message>
+        <source>ID_MINDMAP_FISHGRAPH</source>
+        <translation>鱼骨图</translation>
+    </message>
+</context>
+<context>
     <name>LmThumbnailPanel</name>
     <message>
         <source>ID_LM_SLIDER_NEW_PAGE</source>
@@ -42,6 +76,24 @@
     <message>
         <source>ID_SLIDE_FILE_NEW</source>
         <translation>新建页面</translation>
+    </message>
+</context>
+<context>
+    <name>LmprepareFunctionToolbar</name>
+    <message>
+        <source>ID_USER_LOGIN</source>
+        <translation>登录</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDrop</name>
+    <message>
+        <source>ID_LOGIN_PERSON_CENTER</source>
+        <translation>个人中心</translation>
+    </message>
+    <message>
+        <source>ID_LOGIN_EXIT</source>
+        <translation>退出登录</translation>
     </message>
 </context>
 <context>
@@ -136,6 +188,57 @@
     <message>
         <source>ID_SLIDE_FILE_NEW</source>
         <translation>新建页面</translation>
+    </message>
+</context>
+<context>
+    <name>functiontool</name>
+    <message>
+        <source>ID_LM_FILE_OPEN</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>ID_LM_FILE_SAVE</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>ID_LM_EDIT_UNDO</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>ID_LM_EDIT_REDO1</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_STROKE_SELECT</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_TEXT_KEYBOARD</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>IDR_MENU_SHAPE</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>ID_RESOURCE_COMPUTER</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_ACTIVITY</source>
+        <translation>课堂活动</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MINDMAP</source>
+        <translation>思维导图</translation>
+    </message>
+    <message>
+        <source>ID_TOOLS</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>ID_USER_LOGIN</source>
+        <translation>登录</translation>
     </message>
 </context>
 <context>
