@@ -13,6 +13,7 @@
 #include "demoslidebuilder.h"
 #include "demowords.h"
 #include "demoslidecommands.h"
+#include "demotoolbar.h"
 #include "lmbottompagescalewidget.h"
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
@@ -95,6 +96,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     registerViewCommands();
     buildMenus();
     buildBottomBar();
+    new DemoToolbar(this, m_config);
     setNavigator(navigator);
     retranslateUi();
 }

@@ -49,7 +49,7 @@ struct ToolbarFixture
             toolbar.setCloudManager(&cloud);
             toolbar.setControllerManager(&controllers);
         }
-        toolbar.resize(static_cast<int>(1200 * scale), static_cast<int>(40 * scale));
+        toolbar.resize(static_cast<int>(1400 * scale), static_cast<int>(40 * scale));
         toolbar.init({});
     }
 

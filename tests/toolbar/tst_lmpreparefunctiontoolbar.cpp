@@ -90,7 +90,7 @@ void tst_LmprepareFunctionToolbar::pageLoadsWithItsWindows()
     ToolbarFixture bar(1.5);
     QVERIFY(bar.show());
     QCOMPARE(bar.page()->status(), QQuickWidget::Ready);
-    QCOMPARE(bar.root()->width(), 1800.0);
+    QCOMPARE(bar.root()->width(), 2100.0);
     QCOMPARE(bar.root()->height(), 60.0);
     QVERIFY(bar.window("loginDrop"));
     QVERIFY(bar.window("accountTip"));

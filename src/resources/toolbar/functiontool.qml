@@ -303,12 +303,10 @@ Rectangle {
         borderwidthMax: 1
         onHoverFlagChanged: {
             if (account.hoverFlag) {
-                tipHide.stop()
                 tip.tipText = root.isLogin ? root.loginTip : root.label("ID_USER_LOGIN", root.languageTick)
                 tip.x = (functiontool.getScreenWidth() - 100) * root.scalefactor
                 tip.y = 66 * root.scalefactor
                 tip.show()
-            } else {
                 tipHide.start()
             }
         }
@@ -358,9 +356,11 @@ Rectangle {
             }
 
             Text {
+                id: userNameText
                 objectName: "userName"
                 anchors.verticalCenter: parent.verticalCenter
-                width: (root.isLogin ? 80 : 40) * root.scalefactor
+                // Never narrower than the sign-in words need in any language.
+                width: root.isLogin ? 80 * root.scalefactor : Math.max(40 * root.scalefactor, userNameText.implicitWidth)
                 text: root.isLogin ? root.loginName : root.label("ID_USER_LOGIN", root.languageTick)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -371,10 +371,13 @@ Rectangle {
         }
 
         MouseArea {
+            id: accountArea
             objectName: "accountArea"
             anchors.fill: parent
+            hoverEnabled: true
             onClicked: {
                 root.isTextFlag = false
+                tip.hide()
                 if (!root.isLogin) {
                     functiontool.clickbuttonLogin()
                 } else if (loginDrop.visible) {
@@ -418,11 +421,15 @@ Rectangle {
         fontFamily: root.fontFamily
     }
 
+    // Looks every 500 ms whether the pointer is still on the account; the
+    // first time it is not, the tip goes.
     Timer {
         id: tipHide
         interval: 500
         repeat: true
         onTriggered: {
+            if (accountArea.containsMouse && tip.visible)
+                return
             tip.hide()
             tipHide.stop()
         }
