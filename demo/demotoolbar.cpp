@@ -4,6 +4,7 @@
 #include "demoaccount.h"
 #include "democanvas.h"
 #include "democommandregistry.h"
+#include "democontrollers.h"
 #include "demodocument.h"
 #include "demoitemcommands.h"
 #include "demopopups.h"
@@ -15,6 +16,11 @@
 #include "lmwidgethelper.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QWindow>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -62,6 +68,7 @@ DemoToolbar::DemoToolbar(DemoWindow *window, ILmConfigManager *settings)
     : QObject(window)
     , m_window(window)
     , m_toolbar(new LmprepareFunctionToolbar())
+    , m_canvas(window->canvas())
     , m_area(new QToolBar(window))
     , m_textTool([this](DemoTextBoxItem *box) { addToPage(box, tr("Add a text box")); },
                  [this] {
@@ -116,6 +123,10 @@ DemoToolbar::DemoToolbar(DemoWindow *window, ILmConfigManager *settings)
     DemoEditableText::setEditHandler(
         [this](QGraphicsItem *owner, bool editing, const QJsonObject &before) { editEnded(owner, editing, before); });
 
+    m_chooseFile = [this](const QString &title, const QString &filter) {
+        return QFileDialog::getOpenFileName(m_window, title, QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
+                                            filter);
+    };
     registerCommands();
     buildAccountMenu();
     window->installEventFilter(this);
@@ -125,8 +136,9 @@ DemoToolbar::DemoToolbar(DemoWindow *window, ILmConfigManager *settings)
 DemoToolbar::~DemoToolbar()
 {
     DemoEditableText::setEditHandler(nullptr);
-    if (m_window->canvas()->tool() == &m_textTool)
-        m_window->canvas()->setTool(nullptr);
+    // The window may have taken the canvas down first.
+    if (m_canvas && m_canvas->tool() == &m_textTool)
+        m_canvas->setTool(nullptr);
 }
 
 LmprepareFunctionToolbar *DemoToolbar::toolbar() const { return m_toolbar; }
@@ -138,6 +150,7 @@ QMessageBox *DemoToolbar::activityPanel() const { return m_activity.data(); }
 QAction *DemoToolbar::signedInElsewhereAction() const { return m_elsewhere; }
 QString DemoToolbar::lessonFile() const { return m_lessonFile; }
 void DemoToolbar::setLessonFile(const QString &path) { m_lessonFile = path; }
+void DemoToolbar::setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
 void DemoToolbar::showStatus(const QString &text)
 {
@@ -166,8 +179,9 @@ void DemoToolbar::registerCommands()
         m_window->canvas()->controllers()->setRoaming(false);
     });
     addCommand("ID_ITEM_TEXT_KEYBOARD", QT_TRANSLATE_NOOP("DemoCommand", "Text"), [this](const QJsonObject &) {
+        // The module stays as it is until the box is placed: the page keeps
+        // the text button pressed while its tool is pending.
         m_window->canvas()->setTool(&m_textTool);
-        m_toolbar->slotSwitchModule(&m_textModule);
         showStatus(tr("Click on the page where the text goes."));
     });
     addCommand("IDR_MENU_SHAPE", QT_TRANSLATE_NOOP("DemoCommand", "Shapes"), [this](const QJsonObject &) {
@@ -230,9 +244,7 @@ void DemoToolbar::insertMedia(const QString &type)
         if (type == QLatin1String(k.type))
             kind = &k;
     }
-    const QString path = QFileDialog::getOpenFileName(
-        m_window, tr(kind->title), QStandardPaths::writableLocation(QStandardPaths::HomeLocation), tr(kind->filter),
-        nullptr, QFileDialog::DontUseNativeDialog);
+    const QString path = m_chooseFile(tr(kind->title), tr(kind->filter));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
@@ -354,7 +366,9 @@ bool DemoToolbar::writeLesson(const QString &path)
 
 void DemoToolbar::editEnded(QGraphicsItem *owner, bool editing, const QJsonObject &before)
 {
-    m_window->canvas()->controllers()->setEditing(editing);
+    if (!m_canvas)
+        return;
+    m_canvas->controllers()->setEditing(editing);
     const DemoLessonItem *lessonItem = DemoLessonItem::of(owner);
     if (editing || !lessonItem || !owner->scene())
         return;
@@ -394,4 +408,130 @@ bool DemoToolbar::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && event->type() == QEvent::LanguageChange)
         retranslate();
     return QObject::eventFilter(watched, event);
+}
+
+namespace {
+// A click on the item `name` of the toolbar's page, as the mouse gives it.
+void clickOnPage(LmprepareFunctionToolbar *toolbar, const QString &name)
+{
+    QQuickWidget *page = toolbar->quickWidget();
+    QQuickItem *target = page->rootObject() ? page->rootObject()->findChild<QQuickItem *>(name) : nullptr;
+    std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+        if (!item || item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = find(child))
+                return found;
+        }
+        return nullptr;
+    };
+    if (!target)
+        target = find(page->rootObject());
+    if (!target)
+        return;
+    const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, page->mapToGlobal(at.toPoint()), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &event);
+    }
+}
+} // namespace
+
+DemoToolbar::Steps DemoToolbar::gallerySteps(DemoWindow *window, const Camera &camera)
+{
+    auto bar = [window] { return window->findChild<DemoToolbar *>(); };
+    Steps steps;
+    auto add = [&steps](const QString &what, std::function<void()> step) { steps.append(qMakePair(what, std::move(step))); };
+
+    add(QStringLiteral("the function toolbar, signed out"), [bar, camera] {
+        bar()->account()->logout(QString(), QString());
+        camera.shoot(bar()->toolbarArea(), QStringLiteral("30-toolbar-signed-out"));
+    });
+    add(QStringLiteral("the function toolbar, signed in"), [bar, camera] {
+        bar()->account()->signIn(QStringLiteral("Zhang Wei"));
+        camera.shoot(bar()->toolbarArea(), QStringLiteral("31-toolbar-signed-in"));
+    });
+    add(QStringLiteral("the account drop-down"), [bar, camera] {
+        clickOnPage(bar()->toolbar(), QStringLiteral("accountArea"));
+        QTimer::singleShot(300, bar(), [bar, camera] {
+            QQuickItem *root = bar()->toolbar()->quickWidget()->rootObject();
+            auto *drop = root ? root->findChild<QWindow *>(QStringLiteral("loginDrop")) : nullptr;
+            if (!drop || !drop->isVisible())
+                camera.fail(QStringLiteral("the account drop-down did not open"));
+            camera.shootScreen(QStringLiteral("32-account-drop-down"));
+            if (drop)
+                drop->close();
+        });
+    });
+    const struct
+    {
+        const char *state;
+        const char *name;
+    } saveStates[] = {{"saving", "33-save-saving"}, {"success", "34-save-success"}, {"failed", "35-save-failed"}};
+    for (const auto &save : saveStates) {
+        const QString state = QString::fromLatin1(save.state);
+        const QString name = QString::fromLatin1(save.name);
+        add(QStringLiteral("the Save button, ") + state, [bar, camera, state, name] {
+            bar()->toolbar()->setSaveBtnStateImage(state);
+            QTimer::singleShot(100, bar(), [bar, camera, name] { camera.shoot(bar()->toolbarArea(), name); });
+        });
+    }
+    add(QStringLiteral("the media panel"), [bar, camera] {
+        bar()->toolbar()->setSaveBtnStateImage(QStringLiteral("normal"));
+        clickOnPage(bar()->toolbar(), QStringLiteral("ID_RESOURCE_COMPUTER"));
+        QTimer::singleShot(300, bar(), [bar, camera] {
+            if (!bar()->mediaPanel()->isVisible())
+                camera.fail(QStringLiteral("the media panel did not open"));
+            camera.shootScreen(QStringLiteral("36-media-panel"));
+            bar()->mediaPanel()->hide();
+        });
+    });
+    add(QStringLiteral("the mind-map panel"), [bar, camera] {
+        clickOnPage(bar()->toolbar(), QStringLiteral("ID_ITEM_MINDMAP"));
+        QTimer::singleShot(300, bar(), [bar, camera] {
+            if (!bar()->mindmapPanel()->isVisible())
+                camera.fail(QStringLiteral("the mind-map panel did not open"));
+            camera.shootScreen(QStringLiteral("37-mindmap-panel"));
+            bar()->mindmapPanel()->hide();
+        });
+    });
+    add(QStringLiteral("a page with a picture and a mind map"), [bar, camera, window] {
+        window->canvas()->showSlide(1);
+        // A picture of the gallery's own making, chosen as from a file dialog.
+        const QString picture = QDir::temp().filePath(QStringLiteral("quillspan-gallery-rain.png"));
+        QImage image(480, 320, QImage::Format_RGB32);
+        image.fill(QColor(0xcf, 0xe8, 0xf6));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0x2b, 0x6c, 0xb0), 6, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 40; ++i) {
+            const int x = (i * 97) % 460 + 10;
+            const int y = (i * 53) % 280 + 10;
+            painter.drawLine(x, y, x - 8, y + 24);
+        }
+        painter.end();
+        image.save(picture);
+        bar()->setFileChooser([picture](const QString &, const QString &) { return picture; });
+        // Each new item is the one selected: the picture goes left, the diagram right.
+        auto place = [window](qreal byWidth) {
+            if (DemoSlide *page = window->canvas()->currentSlide()) {
+                for (QGraphicsItem *item : page->selectedItems())
+                    item->moveBy(page->sceneRect().width() * byWidth, page->sceneRect().height() / 8);
+            }
+        };
+        for (QToolButton *button : bar()->mediaPanel()->panelButtons()) {
+            if (button->property("ID").toString() == QLatin1String("ID_MEDIA_INSERT_IMG"))
+                button->click();
+        }
+        place(-0.22);
+        for (QToolButton *button : bar()->mindmapPanel()->panelButtons()) {
+            if (button->property("ID").toString() == QLatin1String("ID_MINDMAP_LOGIC"))
+                button->click();
+        }
+        place(0.24);
+        QFile::remove(picture);
+        QTimer::singleShot(300, bar(), [window, camera] { camera.shoot(window, QStringLiteral("38-page-picture-and-mindmap")); });
+    });
+    return steps;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "democontrollers.h"
 #include "demotoolbaritems.h"
 
 #include <QObject>
@@ -10,6 +9,7 @@
 #include <functional>
 
 class DefineMenuWidget;
+class DemoCanvas;
 class DemoAccount;
 class DemoWindow;
 class ILmConfigManager;
@@ -41,6 +41,10 @@ public:
     DefineMenuWidget *mediaPanel() const;
     QMessageBox *activityPanel() const;
     QAction *signedInElsewhereAction() const;
+    // Asks the teacher for a file to insert: a file dialog unless set
+    // otherwise (a test answers it). Empty: nothing chosen.
+    using FileChooser = std::function<QString(const QString &title, const QString &filter)>;
+    void setFileChooser(FileChooser chooser);
     // Where Save writes the lesson; empty: Save asks first.
     QString lessonFile() const;
     void setLessonFile(const QString &path);
@@ -81,16 +85,17 @@ private:
 
     DemoWindow *m_window;
     LmprepareFunctionToolbar *m_toolbar;
+    QPointer<DemoCanvas> m_canvas;
     QToolBar *m_area;
     DemoAccount *m_account;
     LmMindmapWidget *m_mindmap;
     DefineMenuWidget *m_media;
     QPointer<QMessageBox> m_activity;
-    DemoModule m_textModule{QStringLiteral("ID_MODULE_TEXT"), QStringLiteral("ID_ITEM_TEXT_KEYBOARD")};
     DemoTextTool m_textTool;
     QMenu *m_accountMenu = nullptr;
     QAction *m_signIn = nullptr;
     QAction *m_signOut = nullptr;
     QAction *m_elsewhere = nullptr;
     QString m_lessonFile;
+    FileChooser m_chooseFile;
 };

@@ -4,6 +4,7 @@
 #include "democommandregistry.h"
 #include "demodocument.h"
 #include "demoslidebuilder.h"
+#include "demotoolbar.h"
 #include "demowindow.h"
 #include "lmthumbnaillistbase.h"
 #include "lmbottompagescalewidget.h"
@@ -194,6 +195,8 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         QTimer::singleShot(DemoSlideBuilder::buildDelay + 200, this,
                            [this] { shoot(m_window, QStringLiteral("20-window-long-lesson")); });
     });
+
+    m_steps += DemoToolbar::gallerySteps(m_window, {[this](QWidget *w, const QString &n) { shoot(w, n); }, [this](const QString &n) { shootScreen(n); }, [this](const QString &why) { qWarning("gallery: %s", qPrintable(why)); ++m_failures; }});
 }
 
 void Gallery::addStep(const QString &what, std::function<void()> step)

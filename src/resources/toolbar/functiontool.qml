@@ -126,6 +126,15 @@ Rectangle {
         }
     }
 
+    // Where a window `width` wide opens under the account area: its right
+    // edge on the area's, on the screen. (A fixed place near the screen's
+    // right edge suits only a window that fills the screen.)
+    function belowAccount(width) {
+        var corner = account.mapToGlobal(account.width, account.height)
+        var right = Math.min(corner.x, functiontool.getScreenWidth())
+        return Qt.point(Math.max(0, right - width), corner.y + 2 * root.scalefactor)
+    }
+
     function retranslate() {
         root.fontFamily = functiontool.getFontFamily()
         root.languageTick += 1
@@ -304,8 +313,9 @@ Rectangle {
         onHoverFlagChanged: {
             if (account.hoverFlag) {
                 tip.tipText = root.isLogin ? root.loginTip : root.label("ID_USER_LOGIN", root.languageTick)
-                tip.x = (functiontool.getScreenWidth() - 100) * root.scalefactor
-                tip.y = 66 * root.scalefactor
+                var below = root.belowAccount(tip.width)
+                tip.x = below.x
+                tip.y = below.y + 6 * root.scalefactor
                 tip.show()
                 tipHide.start()
             }
@@ -383,8 +393,9 @@ Rectangle {
                 } else if (loginDrop.visible) {
                     loginDrop.close()
                 } else if (Date.now() - root.dropClosedAt > 300) {
-                    loginDrop.x = (functiontool.getScreenWidth() - 100) * root.scalefactor
-                    loginDrop.y = 60 * root.scalefactor
+                    var below = root.belowAccount(loginDrop.width)
+                    loginDrop.x = below.x
+                    loginDrop.y = below.y
                     loginDrop.show()
                     loginDrop.requestActivate()
                 }
