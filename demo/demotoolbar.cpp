@@ -99,6 +99,7 @@ DemoToolbar::DemoToolbar(DemoWindow *window, ILmConfigManager *settings)
     m_toolbar->resize(int(1280 * scale), int(40 * scale));
     m_toolbar->setFixedHeight(int(40 * scale));
     m_toolbar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_toolbar->setMinimumWidth(0);
     m_toolbar->init({});
     m_toolbar->setOpenSavingStatus({{QStringLiteral("open"), true}, {QStringLiteral("save"), true}});
     m_area->addWidget(m_toolbar);

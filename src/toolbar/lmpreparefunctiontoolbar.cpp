@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QScreen>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QQuickWidget>
@@ -25,6 +26,11 @@ LmprepareFunctionToolbar::LmprepareFunctionToolbar(QWidget *parent)
     : QWidget(parent)
 {
     LmWidgetHelper::registerQmlComponents();
+    // The page fills the toolbar at whatever width a host lays it out: the
+    // account area stays at the right edge.
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
 }
 
 LmprepareFunctionToolbar::~LmprepareFunctionToolbar()
@@ -98,16 +104,8 @@ void LmprepareFunctionToolbar::init(QMap<QString, QVariant> params)
     m_quick = LmWidgetHelper::createQmlPage(this, QStringLiteral("functiontool"), this,
                                             QUrl(QStringLiteral("qrc:/functiontool.qml")));
     m_quick->resize(m_pageWidth, m_pageHeight);
+    layout()->addWidget(m_quick);
     readUser();
-}
-
-void LmprepareFunctionToolbar::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    // A host that lays the toolbar out wider or narrower than it was at
-    // init keeps the account area at the right edge.
-    if (m_quick)
-        m_quick->resize(size());
 }
 
 void LmprepareFunctionToolbar::paintEvent(QPaintEvent *event)

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void signInFlow();
     void cloudManagerSetTwiceConnectsOnce();
     void retranslates();
+    void pageFollowsTheToolbarsWidth();
 };
 
 void tst_LmprepareFunctionToolbar::pageLoadsWithItsWindows()
@@ -563,6 +564,27 @@ void tst_LmprepareFunctionToolbar::retranslates()
     QVERIFY(changed.count() >= 1);
     QCoreApplication::removeTranslator(&words);
     QTRY_COMPARE(bar.label("ID_LM_FILE_OPEN"), QStringLiteral("ID_LM_FILE_OPEN"));
+}
+
+// A host that lays the toolbar out wider or narrower than it was at init
+// keeps the account at the right edge.
+void tst_LmprepareFunctionToolbar::pageFollowsTheToolbarsWidth()
+{
+    ToolbarFixture bar;
+    // Laid out wider before it is shown, as a host's layout does.
+    bar.toolbar.resize(1700, 40);
+    QVERIFY(bar.show());
+    QTRY_COMPARE(bar.root()->width(), 1700.0);
+    QQuickItem *account = bar.item("account");
+    QCOMPARE(account->mapToScene(QPointF(account->width(), 0)).x(), 1700.0 - 16);
+    bar.toolbar.resize(1500, 40);
+    QTRY_COMPARE(bar.root()->width(), 1500.0);
+    // A language change keeps the width the view gave the page.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&bar.toolbar, &change);
+    QCoreApplication::sendEvent(bar.page(), &change);
+    QTest::qWait(50);
+    QCOMPARE(bar.root()->width(), 1500.0);
 }
 
 QTEST_MAIN(tst_LmprepareFunctionToolbar)

@@ -9,8 +9,11 @@ import com.vqz.qmcomponents 3.0
 Rectangle {
     id: root
     objectName: "functionToolbar"
-    width: functiontool.getWidth()
-    height: functiontool.getHeight()
+    // The toolbar's size at init, until the view sizes the page: a binding
+    // of the width itself would be evaluated again on a language change
+    // and take the page back to that first width.
+    implicitWidth: functiontool.getWidth()
+    implicitHeight: functiontool.getHeight()
     color: "#f9f9f9"
 
     property real scalefactor: functiontool.getScaleFactor()
@@ -319,6 +322,15 @@ Rectangle {
                 tip.show()
                 tipHide.start()
             }
+        }
+
+        // In a window too narrow for every button the account stays
+        // legible over the buttons it covers.
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: -8 * root.scalefactor
+            anchors.rightMargin: -16 * root.scalefactor
+            color: root.color
         }
 
         Row {
