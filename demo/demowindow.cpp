@@ -21,6 +21,8 @@
 #include "demodrawingtools.h"
 #include "demofiles.h"
 #include "demoshapestyle.h"
+#include "demotoolbaritems.h"
+#include "demotoolbar.h"
 #include "lmbottompagescalewidget.h"
 #include "lmbottomplaywidget.h"
 #include "lmbottomscalewidget.h"
@@ -112,6 +114,7 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     // its menus show must be registered before it.
     m_preferences = new DemoPreferences(this, m_config, m_commands, m_canvas);
     m_titleBar = new DemoTitleBar(this);
+    m_toolbar = new DemoToolbar(this, m_config);
     setNavigator(navigator);
     connectServices();
     retranslateUi();
@@ -131,7 +134,11 @@ void DemoWindow::connectServices()
             files->save();
     });
 
-    // New strokes and shapes take the drawing defaults of the preferences.
+    // The save button shows how the file service's saves go.
+    connect(files, &DemoFiles::saveStarted, m_toolbar, &DemoToolbar::saveStarted);
+    connect(files, &DemoFiles::saveFinished, m_toolbar, &DemoToolbar::saveFinished);
+
+    // New strokes, shapes and text boxes take the drawing defaults of the preferences.
     DemoDrawingDefaults *drawing = m_preferences->drawingDefaults();
     auto applyDrawingDefaults = [drawing] {
         const QPen stroke = drawing->strokePen();
@@ -140,6 +147,7 @@ void DemoWindow::connectServices()
         const QPen border = drawing->shapeBorder();
         if (border.style() != Qt::NoPen && border.color().isValid())
             DemoShapeStyle::setDefaults({border.color(), border.widthF()});
+        DemoTextBoxItem::setDefaults(drawing->textFont(), drawing->textColour());
     };
     connect(drawing, &DemoDrawingDefaults::changed, this, applyDrawingDefaults);
     applyDrawingDefaults();

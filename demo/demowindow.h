@@ -25,6 +25,7 @@ class DemoSlide;
 class DemoSlideBuilder;
 class DemoSlideCommands;
 class DemoTitleBar;
+class DemoToolbar;
 class LmBottomPageScaleWidget;
 class LmBottomPlayWidget;
 class LmBottomScaleWidget;
@@ -138,6 +139,7 @@ private:
     DemoCloud *m_cloud = nullptr;
     DemoPreferences *m_preferences = nullptr;
     DemoTitleBar *m_titleBar = nullptr;
+    DemoToolbar *m_toolbar = nullptr;
     DemoSlideBuilder *m_builder;
     DemoExport *m_export = nullptr;
     QLabel *m_status;

@@ -7,6 +7,7 @@
 #include "demodocument.h"
 #include "demopreferences.h"
 #include "demoslidebuilder.h"
+#include "demotoolbar.h"
 #include "demowindow.h"
 #include "lmthumbnaillistbase.h"
 #include "demotitlebargallery.h"
@@ -211,6 +212,7 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
     DemoAbout::addGallerySteps(m_window, [this](const QString &what, std::function<void()> step) { addStep(what, std::move(step)); },
                                [this](QWidget *widget, const QString &name) { shoot(widget, name); });
     addPickerGallerySteps(*this, m_window);
+    m_steps += DemoToolbar::gallerySteps(m_window, {[this](QWidget *w, const QString &n) { shoot(w, n); }, [this](const QString &n) { shootScreen(n); }, [this](const QString &why) { qWarning("gallery: %s", qPrintable(why)); ++m_failures; }});
 }
 
 void Gallery::addStep(const QString &what, std::function<void()> step)

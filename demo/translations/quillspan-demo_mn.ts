@@ -262,6 +262,38 @@
             <source>Apply the preferences</source>
             <translation>Тохиргоог хэрэглэх</translation>
         </message>
+        <message>
+            <source>Open a lesson</source>
+            <translation>Хичээл нээх</translation>
+        </message>
+        <message>
+            <source>Save the lesson</source>
+            <translation>Хичээлийг хадгалах</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Бичвэр</translation>
+        </message>
+        <message>
+            <source>Insert media</source>
+            <translation>Медиа оруулах</translation>
+        </message>
+        <message>
+            <source>Mind-map types</source>
+            <translation>Оюун зургийн төрөл</translation>
+        </message>
+        <message>
+            <source>Insert a mind map</source>
+            <translation>Оюун зураг оруулах</translation>
+        </message>
+        <message>
+            <source>Class activity</source>
+            <translation>Ангийн үйл ажиллагаа</translation>
+        </message>
+        <message>
+            <source>Signed in</source>
+            <translation>Нэвтэрсэн</translation>
+        </message>
     </context>
     <context>
         <name>DemoExport</name>
@@ -929,6 +961,239 @@
         <message>
             <source>Side key: %1</source>
             <translation>Хажуугийн товч: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoAccount</name>
+        <message>
+            <source>Sign in</source>
+            <translation>Нэвтрэх</translation>
+        </message>
+        <message>
+            <source>Your name, as your class knows it</source>
+            <translation>Ангийнхан тань таныг ингэж мэддэг нэр</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Нэр</translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>Заавал биш</translation>
+        </message>
+        <message>
+            <source>Choose…</source>
+            <translation>Сонгох…</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Зураг</translation>
+        </message>
+        <message>
+            <source>Your picture</source>
+            <translation>Таны зураг</translation>
+        </message>
+        <message>
+            <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Зургууд (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Signed in elsewhere</source>
+            <translation>Өөр газар нэвтэрсэн</translation>
+        </message>
+        <message>
+            <source>Your account (%1) was just signed in on another computer, so it has been signed out here. Your lesson stays open.</source>
+            <translation>Таны бүртгэл (%1) өөр компьютер дээр дөнгөж нэвтэрсэн тул эндээс гарлаа. Таны хичээл нээлттэй хэвээр байна.</translation>
+        </message>
+        <message>
+            <source>Sign in again</source>
+            <translation>Дахин нэвтрэх</translation>
+        </message>
+        <message>
+            <source>User centre</source>
+            <translation>Хэрэглэгчийн төв</translation>
+        </message>
+        <message>
+            <source>This sign-in has expired. Sign in again in Quillspan.</source>
+            <translation>Энэ нэвтрэлтийн хугацаа дууссан. Quillspan-д дахин нэвтэрнэ үү.</translation>
+        </message>
+        <message>
+            <source>Signed in as %1 on this computer.</source>
+            <translation>Энэ компьютер дээр %1 нэрээр нэвтэрсэн.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoToolbar</name>
+        <message>
+            <source>Insert a picture</source>
+            <translation>Зураг оруулах</translation>
+        </message>
+        <message>
+            <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+            <translation>Зургууд (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+        </message>
+        <message>
+            <source>Insert a sound</source>
+            <translation>Дуу оруулах</translation>
+        </message>
+        <message>
+            <source>Sounds (*.mp3 *.wav *.ogg *.oga *.m4a *.flac *.aac *.opus)</source>
+            <translation>Дуунууд (*.mp3 *.wav *.ogg *.oga *.m4a *.flac *.aac *.opus)</translation>
+        </message>
+        <message>
+            <source>Insert a video</source>
+            <translation>Видео оруулах</translation>
+        </message>
+        <message>
+            <source>Videos (*.mp4 *.webm *.mkv *.avi *.mov *.ogv *.m4v *.wmv)</source>
+            <translation>Видеонууд (*.mp4 *.webm *.mkv *.avi *.mov *.ogv *.m4v *.wmv)</translation>
+        </message>
+        <message>
+            <source>Insert a document</source>
+            <translation>Баримт бичиг оруулах</translation>
+        </message>
+        <message>
+            <source>Documents (*.pdf *.txt *.odt *.ods *.odp *.doc *.docx *.xls *.xlsx *.ppt *.pptx *.rtf *.csv)</source>
+            <translation>Баримт бичгүүд (*.pdf *.txt *.odt *.ods *.odp *.doc *.docx *.xls *.xlsx *.ppt *.pptx *.rtf *.csv)</translation>
+        </message>
+        <message>
+            <source>Add a text box</source>
+            <translation>Бичвэрийн хайрцаг нэмэх</translation>
+        </message>
+        <message>
+            <source>Opening lesson files is not part of this demo yet; File ▸ Open the sample lesson opens the built-in one.</source>
+            <translation>Хичээлийн файл нээх нь энэ үзүүлбэрт хараахан ороогүй; Файл ▸ Жишээ хичээл нээх нь суулгагдсан хичээлийг нээнэ.</translation>
+        </message>
+        <message>
+            <source>Click on the page where the text goes.</source>
+            <translation>Бичвэр байрлах газар хуудсан дээр дарна уу.</translation>
+        </message>
+        <message>
+            <source>The shape picker is not part of this demo yet.</source>
+            <translation>Дүрс сонгогч энэ үзүүлбэрт хараахан ороогүй.</translation>
+        </message>
+        <message>
+            <source>The classroom-tool picker is not part of this demo yet.</source>
+            <translation>Ангийн хэрэгсэл сонгогч энэ үзүүлбэрт хараахан ороогүй.</translation>
+        </message>
+        <message>
+            <source>Signed in as %1.</source>
+            <translation>%1 нэрээр нэвтэрсэн.</translation>
+        </message>
+        <message>
+            <source>“%1” is not a picture this demo can read.</source>
+            <translation>“%1” нь энэ үзүүлбэрийн уншиж чадах зураг биш.</translation>
+        </message>
+        <message>
+            <source>Insert picture “%1”</source>
+            <translation>“%1” зураг оруулах</translation>
+        </message>
+        <message>
+            <source>Inserted the picture “%1”.</source>
+            <translation>“%1” зургийг орууллаа.</translation>
+        </message>
+        <message>
+            <source>“%1” is not a file of that kind.</source>
+            <translation>“%1” нь тийм төрлийн файл биш.</translation>
+        </message>
+        <message>
+            <source>Insert “%1”</source>
+            <translation>“%1” оруулах</translation>
+        </message>
+        <message>
+            <source>Inserted “%1”: double-click it to open it.</source>
+            <translation>“%1”-г орууллаа: нээхийн тулд давхар дарна уу.</translation>
+        </message>
+        <message>
+            <source>Insert a mind map</source>
+            <translation>Оюун зураг оруулах</translation>
+        </message>
+        <message>
+            <source>Inserted a mind map: double-click a box to change its words.</source>
+            <translation>Оюун зураг орууллаа: үгийг нь өөрчлөхийн тулд хайрцаг дээр давхар дарна уу.</translation>
+        </message>
+        <message>
+            <source>Class activity</source>
+            <translation>Ангийн үйл ажиллагаа</translation>
+        </message>
+        <message>
+            <source>A class activity would start here on page %1: a quick quiz, a vote or a group race, with the class's answers shown as they come in. The demo has no class to ask.</source>
+            <translation>Ангийн үйл ажиллагаа %1-р хуудсанд эндээс эхэлнэ: богино сорил, санал асуулга эсвэл бүлгийн уралдаан, ангийнхны хариулт ирэх тусам харагдана. Энэ үзүүлбэрт асуух анги байхгүй.</translation>
+        </message>
+        <message>
+            <source>Save the lesson</source>
+            <translation>Хичээлийг хадгалах</translation>
+        </message>
+        <message>
+            <source>Quillspan lessons (*.qslesson)</source>
+            <translation>Quillspan хичээлүүд (*.qslesson)</translation>
+        </message>
+        <message>
+            <source>Saved “%1”.</source>
+            <translation>“%1”-г хадгаллаа.</translation>
+        </message>
+        <message>
+            <source>Could not save “%1”.</source>
+            <translation>“%1”-г хадгалж чадсангүй.</translation>
+        </message>
+        <message>
+            <source>Edit text</source>
+            <translation>Бичвэр засах</translation>
+        </message>
+        <message>
+            <source>&amp;Account</source>
+            <translation>&amp;Бүртгэл</translation>
+        </message>
+        <message>
+            <source>Sign in…</source>
+            <translation>Нэвтрэх…</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Гарах</translation>
+        </message>
+        <message>
+            <source>Signed in elsewhere</source>
+            <translation>Өөр газар нэвтэрсэн</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Class</source>
+            <translation>Анги</translation>
+        </message>
+        <message>
+            <source>Group 1</source>
+            <translation>1-р бүлэг</translation>
+        </message>
+        <message>
+            <source>Group 2</source>
+            <translation>2-р бүлэг</translation>
+        </message>
+        <message>
+            <source>Group 3</source>
+            <translation>3-р бүлэг</translation>
+        </message>
+        <message>
+            <source>Effect</source>
+            <translation>Үр дагавар</translation>
+        </message>
+        <message>
+            <source>Cause</source>
+            <translation>Шалтгаан</translation>
+        </message>
+        <message>
+            <source>Topic</source>
+            <translation>Сэдэв</translation>
+        </message>
+        <message>
+            <source>Idea</source>
+            <translation>Санаа</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Бичвэр</translation>
         </message>
     </context>
 </TS>

@@ -262,6 +262,38 @@
             <source>Apply the preferences</source>
             <translation>应用偏好设置</translation>
         </message>
+        <message>
+            <source>Open a lesson</source>
+            <translation>打开课件</translation>
+        </message>
+        <message>
+            <source>Save the lesson</source>
+            <translation>保存课件</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文本</translation>
+        </message>
+        <message>
+            <source>Insert media</source>
+            <translation>插入媒体</translation>
+        </message>
+        <message>
+            <source>Mind-map types</source>
+            <translation>思维导图类型</translation>
+        </message>
+        <message>
+            <source>Insert a mind map</source>
+            <translation>插入思维导图</translation>
+        </message>
+        <message>
+            <source>Class activity</source>
+            <translation>课堂活动</translation>
+        </message>
+        <message>
+            <source>Signed in</source>
+            <translation>已登录</translation>
+        </message>
     </context>
     <context>
         <name>DemoExport</name>
@@ -927,6 +959,239 @@
         <message>
             <source>Side key: %1</source>
             <translation>侧键：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoAccount</name>
+        <message>
+            <source>Sign in</source>
+            <translation>登录</translation>
+        </message>
+        <message>
+            <source>Your name, as your class knows it</source>
+            <translation>您的姓名（学生认识的称呼）</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>可选</translation>
+        </message>
+        <message>
+            <source>Choose…</source>
+            <translation>选择…</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>头像</translation>
+        </message>
+        <message>
+            <source>Your picture</source>
+            <translation>您的头像</translation>
+        </message>
+        <message>
+            <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>图片 (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Signed in elsewhere</source>
+            <translation>已在别处登录</translation>
+        </message>
+        <message>
+            <source>Your account (%1) was just signed in on another computer, so it has been signed out here. Your lesson stays open.</source>
+            <translation>您的账号（%1）刚刚在另一台电脑上登录，因此已在此处退出。您的课件仍然打开着。</translation>
+        </message>
+        <message>
+            <source>Sign in again</source>
+            <translation>重新登录</translation>
+        </message>
+        <message>
+            <source>User centre</source>
+            <translation>个人中心</translation>
+        </message>
+        <message>
+            <source>This sign-in has expired. Sign in again in Quillspan.</source>
+            <translation>此次登录已失效，请在 Quillspan 中重新登录。</translation>
+        </message>
+        <message>
+            <source>Signed in as %1 on this computer.</source>
+            <translation>已在这台电脑上以 %1 登录。</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoToolbar</name>
+        <message>
+            <source>Insert a picture</source>
+            <translation>插入图片</translation>
+        </message>
+        <message>
+            <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+            <translation>图片 (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+        </message>
+        <message>
+            <source>Insert a sound</source>
+            <translation>插入音频</translation>
+        </message>
+        <message>
+            <source>Sounds (*.mp3 *.wav *.ogg *.oga *.m4a *.flac *.aac *.opus)</source>
+            <translation>音频 (*.mp3 *.wav *.ogg *.oga *.m4a *.flac *.aac *.opus)</translation>
+        </message>
+        <message>
+            <source>Insert a video</source>
+            <translation>插入视频</translation>
+        </message>
+        <message>
+            <source>Videos (*.mp4 *.webm *.mkv *.avi *.mov *.ogv *.m4v *.wmv)</source>
+            <translation>视频 (*.mp4 *.webm *.mkv *.avi *.mov *.ogv *.m4v *.wmv)</translation>
+        </message>
+        <message>
+            <source>Insert a document</source>
+            <translation>插入文档</translation>
+        </message>
+        <message>
+            <source>Documents (*.pdf *.txt *.odt *.ods *.odp *.doc *.docx *.xls *.xlsx *.ppt *.pptx *.rtf *.csv)</source>
+            <translation>文档 (*.pdf *.txt *.odt *.ods *.odp *.doc *.docx *.xls *.xlsx *.ppt *.pptx *.rtf *.csv)</translation>
+        </message>
+        <message>
+            <source>Add a text box</source>
+            <translation>添加文本框</translation>
+        </message>
+        <message>
+            <source>Opening lesson files is not part of this demo yet; File ▸ Open the sample lesson opens the built-in one.</source>
+            <translation>本演示暂不支持打开课件文件；“文件 ▸ 打开示例课件”可打开内置课件。</translation>
+        </message>
+        <message>
+            <source>Click on the page where the text goes.</source>
+            <translation>在页面上点击要放置文本的位置。</translation>
+        </message>
+        <message>
+            <source>The shape picker is not part of this demo yet.</source>
+            <translation>本演示暂未包含形状选择器。</translation>
+        </message>
+        <message>
+            <source>The classroom-tool picker is not part of this demo yet.</source>
+            <translation>本演示暂未包含课堂工具选择器。</translation>
+        </message>
+        <message>
+            <source>Signed in as %1.</source>
+            <translation>已以 %1 登录。</translation>
+        </message>
+        <message>
+            <source>“%1” is not a picture this demo can read.</source>
+            <translation>“%1”不是本演示能读取的图片。</translation>
+        </message>
+        <message>
+            <source>Insert picture “%1”</source>
+            <translation>插入图片“%1”</translation>
+        </message>
+        <message>
+            <source>Inserted the picture “%1”.</source>
+            <translation>已插入图片“%1”。</translation>
+        </message>
+        <message>
+            <source>“%1” is not a file of that kind.</source>
+            <translation>“%1”不是该类型的文件。</translation>
+        </message>
+        <message>
+            <source>Insert “%1”</source>
+            <translation>插入“%1”</translation>
+        </message>
+        <message>
+            <source>Inserted “%1”: double-click it to open it.</source>
+            <translation>已插入“%1”：双击即可打开。</translation>
+        </message>
+        <message>
+            <source>Insert a mind map</source>
+            <translation>插入思维导图</translation>
+        </message>
+        <message>
+            <source>Inserted a mind map: double-click a box to change its words.</source>
+            <translation>已插入思维导图：双击方框即可修改文字。</translation>
+        </message>
+        <message>
+            <source>Class activity</source>
+            <translation>课堂活动</translation>
+        </message>
+        <message>
+            <source>A class activity would start here on page %1: a quick quiz, a vote or a group race, with the class's answers shown as they come in. The demo has no class to ask.</source>
+            <translation>课堂活动将在第 %1 页开始：随堂小测、投票或小组竞赛，学生的回答会实时显示。本演示没有可提问的班级。</translation>
+        </message>
+        <message>
+            <source>Save the lesson</source>
+            <translation>保存课件</translation>
+        </message>
+        <message>
+            <source>Quillspan lessons (*.qslesson)</source>
+            <translation>Quillspan 课件 (*.qslesson)</translation>
+        </message>
+        <message>
+            <source>Saved “%1”.</source>
+            <translation>已保存“%1”。</translation>
+        </message>
+        <message>
+            <source>Could not save “%1”.</source>
+            <translation>无法保存“%1”。</translation>
+        </message>
+        <message>
+            <source>Edit text</source>
+            <translation>编辑文本</translation>
+        </message>
+        <message>
+            <source>&amp;Account</source>
+            <translation>账号(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Sign in…</source>
+            <translation>登录…</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>退出登录</translation>
+        </message>
+        <message>
+            <source>Signed in elsewhere</source>
+            <translation>已在别处登录</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Class</source>
+            <translation>班级</translation>
+        </message>
+        <message>
+            <source>Group 1</source>
+            <translation>第 1 组</translation>
+        </message>
+        <message>
+            <source>Group 2</source>
+            <translation>第 2 组</translation>
+        </message>
+        <message>
+            <source>Group 3</source>
+            <translation>第 3 组</translation>
+        </message>
+        <message>
+            <source>Effect</source>
+            <translation>结果</translation>
+        </message>
+        <message>
+            <source>Cause</source>
+            <translation>原因</translation>
+        </message>
+        <message>
+            <source>Topic</source>
+            <translation>主题</translation>
+        </message>
+        <message>
+            <source>Idea</source>
+            <translation>想法</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文本</translation>
         </message>
     </context>
 </TS>

@@ -1157,4 +1157,107 @@
             <translation>90 minutes</translation>
         </message>
     </context>
+    <context>
+        <name>DefineMenuWidget</name>
+        <message>
+            <source>ID_RESOURCE_MOVIE</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>ID_RESOURCE_AUDIO</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>ID_RESOURCE_PICTURE</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>ID_RESOURCE_FILE</source>
+            <translation>Document</translation>
+        </message>
+    </context>
+    <context>
+        <name>LmMindmapWidget</name>
+        <message>
+            <source>ID_MINDMAP_LOGIC</source>
+            <translation>Logic tree</translation>
+        </message>
+        <message>
+            <source>ID_MINDMAP_ORGANIZATION</source>
+            <translation>Org chart</translation>
+        </message>
+        <message>
+            <source>ID_MINDMAP_FISHGRAPH</source>
+            <translation>Fishbone</translation>
+        </message>
+    </context>
+    <context>
+        <name>LmprepareFunctionToolbar</name>
+        <message>
+            <source>ID_USER_LOGIN</source>
+            <translation>Sign in</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginDrop</name>
+        <message>
+            <source>ID_LOGIN_PERSON_CENTER</source>
+            <translation>My account</translation>
+        </message>
+        <message>
+            <source>ID_LOGIN_EXIT</source>
+            <translation>Sign out</translation>
+        </message>
+    </context>
+    <context>
+        <name>functiontool</name>
+        <message>
+            <source>ID_LM_FILE_OPEN</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVE</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>ID_LM_EDIT_UNDO</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>ID_LM_EDIT_REDO1</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_SELECT</source>
+            <translation>Select</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_TEXT_KEYBOARD</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>IDR_MENU_SHAPE</source>
+            <translation>Shapes</translation>
+        </message>
+        <message>
+            <source>ID_RESOURCE_COMPUTER</source>
+            <translation>Insert</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_ACTIVITY</source>
+            <translation>Activity</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_MINDMAP</source>
+            <translation>Mind map</translation>
+        </message>
+        <message>
+            <source>ID_TOOLS</source>
+            <translation>Tools</translation>
+        </message>
+        <message>
+            <source>ID_USER_LOGIN</source>
+            <translation>Sign in</translation>
+        </message>
+    </context>
 </TS>

@@ -1157,4 +1157,107 @@
             <translation>90 минут</translation>
         </message>
     </context>
+    <context>
+        <name>DefineMenuWidget</name>
+        <message>
+            <source>ID_RESOURCE_MOVIE</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>ID_RESOURCE_AUDIO</source>
+            <translation>Аудио</translation>
+        </message>
+        <message>
+            <source>ID_RESOURCE_PICTURE</source>
+            <translation>Зураг</translation>
+        </message>
+        <message>
+            <source>ID_RESOURCE_FILE</source>
+            <translation>Баримт бичиг</translation>
+        </message>
+    </context>
+    <context>
+        <name>LmMindmapWidget</name>
+        <message>
+            <source>ID_MINDMAP_LOGIC</source>
+            <translation>Логик мод</translation>
+        </message>
+        <message>
+            <source>ID_MINDMAP_ORGANIZATION</source>
+            <translation>Бүтцийн зураг</translation>
+        </message>
+        <message>
+            <source>ID_MINDMAP_FISHGRAPH</source>
+            <translation>Загасны яс</translation>
+        </message>
+    </context>
+    <context>
+        <name>LmprepareFunctionToolbar</name>
+        <message>
+            <source>ID_USER_LOGIN</source>
+            <translation>Нэвтрэх</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginDrop</name>
+        <message>
+            <source>ID_LOGIN_PERSON_CENTER</source>
+            <translation>Миний бүртгэл</translation>
+        </message>
+        <message>
+            <source>ID_LOGIN_EXIT</source>
+            <translation>Гарах</translation>
+        </message>
+    </context>
+    <context>
+        <name>functiontool</name>
+        <message>
+            <source>ID_LM_FILE_OPEN</source>
+            <translation>Нээх</translation>
+        </message>
+        <message>
+            <source>ID_LM_FILE_SAVE</source>
+            <translation>Хадгалах</translation>
+        </message>
+        <message>
+            <source>ID_LM_EDIT_UNDO</source>
+            <translation>Буцаах</translation>
+        </message>
+        <message>
+            <source>ID_LM_EDIT_REDO1</source>
+            <translation>Дахих</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_STROKE_SELECT</source>
+            <translation>Сонгох</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_TEXT_KEYBOARD</source>
+            <translation>Бичвэр</translation>
+        </message>
+        <message>
+            <source>IDR_MENU_SHAPE</source>
+            <translation>Дүрс</translation>
+        </message>
+        <message>
+            <source>ID_RESOURCE_COMPUTER</source>
+            <translation>Оруулах</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_ACTIVITY</source>
+            <translation>Үйл ажиллагаа</translation>
+        </message>
+        <message>
+            <source>ID_ITEM_MINDMAP</source>
+            <translation>Оюун зураг</translation>
+        </message>
+        <message>
+            <source>ID_TOOLS</source>
+            <translation>Хэрэгсэл</translation>
+        </message>
+        <message>
+            <source>ID_USER_LOGIN</source>
+            <translation>Нэвтрэх</translation>
+        </message>
+    </context>
 </TS>

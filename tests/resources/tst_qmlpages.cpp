@@ -15,7 +15,7 @@ namespace {
 // The objects the module's widgets and its hosts hand pages as context
 // properties: the one thing a page may name without saying whose it is.
 const QStringList contextObjects{QStringLiteral("cppPlayObj"), QStringLiteral("cppScaleObj"), QStringLiteral("cppShapeObj"),
-                                 QStringLiteral("cpptoolObj"), QStringLiteral("setting")};
+                                 QStringLiteral("cpptoolObj"), QStringLiteral("setting"), QStringLiteral("functiontool")};
 
 struct Lint
 {
@@ -53,7 +53,12 @@ QStringList lintFindings(const QString &page)
     // "Warning: unqualified access at 6:12", then the line and its caret.
     static const QRegularExpression unqualified(QStringLiteral("^Warning: unqualified access at (\\d+):(\\d+)$"));
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*"));
+    // A page named like its context object ("functiontool.qml") makes
+    // qmllint take the object for the page's own type: "Property "getWidth"
+    // not found on type "functiontool"" is then a use of the context object.
+    static const QRegularExpression onType(QStringLiteral("^Warning: Property \"[^\"]+\" not found on type \"([^\"]+)\""));
     bool unqualifiedOnly = true;
+    bool contextUse = false;
     for (const QString &line : qualified.output.split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch at = unqualified.match(line.trimmed());
         if (at.hasMatch()) {
@@ -63,13 +68,16 @@ QStringList lintFindings(const QString &page)
             if (!contextObjects.contains(used))
                 findings << QStringLiteral("%1:%2 names \"%3\" without saying whose it is")
                                 .arg(at.captured(1), at.captured(2), used);
+        } else if (contextObjects.contains(onType.match(line.trimmed()).captured(1))) {
+            contextUse = true;
         } else if (line.startsWith(QLatin1String("Warning")) || line.contains(QLatin1String("Expected"))) {
             findings << line;
             unqualifiedOnly = false;
         }
     }
     // The linter may be unhappy only about what was read above.
-    if (qualified.exitCode != 0 && unqualifiedOnly && !qualified.output.contains(QLatin1String("unqualified access")))
+    if (qualified.exitCode != 0 && unqualifiedOnly && !contextUse
+        && !qualified.output.contains(QLatin1String("unqualified access")))
         findings << qualified.output;
     return findings;
 }
@@ -140,6 +148,9 @@ void tst_QmlPages::lintFindsFaults_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("finding"); // empty: none
     QTest::newRow("clean, naming a context object") << QByteArray("Item { id: root; width: cppPlayObj.getQmlWidth() }") << QString();
+    QTest::newRow("clean, with an element of the module")
+        << QByteArray("import com.vqz.qmcomponents 3.0\nRectangleEx { id: root; borderwidthMax: 2; hoverFlag: root.checkedFlag }")
+        << QString();
     QTest::newRow("syntax error") << QByteArray("Item { width: 10 + }") << "Expected token";
     QTest::newRow("unqualified property") << QByteArray("Item { id: root; property int w: 2; Item { width: w } }")
                                           << "names \"w\" without saying whose it is";

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "demotoolbaritems.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class DefineMenuWidget;
+class DemoCanvas;
+class DemoAccount;
+class DemoWindow;
+class ILmConfigManager;
+class LmMindmapWidget;
+class LmprepareFunctionToolbar;
+class QAction;
+class QGraphicsItem;
+class QJsonObject;
+class QMenu;
+class QMessageBox;
+class QToolBar;
+
+// The function toolbar in the demo window, under the top of the window,
+// with what its buttons reach: open and save, the edit history, the select
+// and text tools, the media and mind-map panels that put pictures, files
+// and diagrams on the page, the class-activity panel, and the account.
+class DemoToolbar : public QObject
+{
+    Q_OBJECT
+public:
+    // `settings` keeps the signed-in account.
+    DemoToolbar(DemoWindow *window, ILmConfigManager *settings);
+    ~DemoToolbar() override;
+
+    LmprepareFunctionToolbar *toolbar() const;
+    QToolBar *toolbarArea() const;
+    DemoAccount *account() const;
+    LmMindmapWidget *mindmapPanel() const;
+    DefineMenuWidget *mediaPanel() const;
+    QMessageBox *activityPanel() const;
+    QAction *signedInElsewhereAction() const;
+    // Asks the teacher for a file to insert: a file dialog unless set
+    // otherwise (a test answers it). Empty: nothing chosen.
+    using FileChooser = std::function<QString(const QString &title, const QString &filter)>;
+    void setFileChooser(FileChooser chooser);
+    // Where Save writes the lesson; empty: Save asks first.
+    QString lessonFile() const;
+    void setLessonFile(const QString &path);
+
+    // Gallery steps: what each shows, and the step.
+    struct Camera
+    {
+        std::function<void(QWidget *, const QString &)> shoot;
+        std::function<void(const QString &)> shootScreen;
+        std::function<void(const QString &)> fail;
+    };
+    using Steps = QList<QPair<QString, std::function<void()>>>;
+    static Steps gallerySteps(DemoWindow *window, const Camera &camera);
+
+public Q_SLOTS:
+    // The lesson-file service's progress, shown on the Save button.
+    void saveStarted();
+    void saveFinished(bool ok);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void registerCommands();
+    void addCommand(const char *id, const char *label, std::function<void(const QJsonObject &)> handler);
+    void buildAccountMenu();
+    void retranslate();
+    void showStatus(const QString &text);
+    void openPanel(const QString &key, QWidget *panel, const QJsonObject &record);
+    // Puts `item` in the middle of the page on view, as one step of the edit history.
+    void addToPage(QGraphicsItem *item, const QString &step);
+    void insertMedia(const QString &type);
+    void insertMindmap(const QJsonObject &params);
+    void showActivityPanel();
+    void save();
+    bool writeLesson(const QString &path);
+    void editEnded(QGraphicsItem *owner, bool editing, const QJsonObject &before);
+
+    DemoWindow *m_window;
+    LmprepareFunctionToolbar *m_toolbar;
+    QPointer<DemoCanvas> m_canvas;
+    QToolBar *m_area;
+    DemoAccount *m_account;
+    LmMindmapWidget *m_mindmap;
+    DefineMenuWidget *m_media;
+    QPointer<QMessageBox> m_activity;
+    DemoTextTool m_textTool;
+    QMenu *m_accountMenu = nullptr;
+    QAction *m_signIn = nullptr;
+    QAction *m_signOut = nullptr;
+    QAction *m_elsewhere = nullptr;
+    QString m_lessonFile;
+    FileChooser m_chooseFile;
+};
