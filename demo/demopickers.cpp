@@ -105,14 +105,21 @@ QJsonObject DemoPickers::canvasRecord(const QWidget *popup) const
             {QStringLiteral("position"), QStringLiteral("bottom")}};
 }
 
+QJsonObject DemoPickers::placement(const QJsonObject &record, const QWidget *popup) const
+{
+    // From the toolbar: under its button. From a menu: at the canvas.
+    if (record.contains(QStringLiteral("btn_x")))
+        return DemoPopups::underToolbarButton(record, popup);
+    return record.contains(QStringLiteral("x")) ? record : canvasRecord(popup);
+}
+
 void DemoPickers::openShapePicker(const QJsonObject &record)
 {
     if (m_window->popups()->closesInstead(QStringLiteral("shapes"), m_shapePicker))
         return;
     m_shapePicker->setJsonObj(m_properties);
     m_shapePicker->showShapeBox({});
-    m_window->popups()->open(QStringLiteral("shapes"), m_shapePicker,
-                             record.contains(QStringLiteral("x")) ? record : canvasRecord(m_shapePicker));
+    m_window->popups()->open(QStringLiteral("shapes"), m_shapePicker, placement(record, m_shapePicker));
 }
 
 void DemoPickers::openToolPicker(const QJsonObject &record)
@@ -120,8 +127,7 @@ void DemoPickers::openToolPicker(const QJsonObject &record)
     if (m_window->popups()->closesInstead(QStringLiteral("tools"), m_toolPicker))
         return;
     m_toolPicker->reserUI();
-    m_window->popups()->open(QStringLiteral("tools"), m_toolPicker,
-                             record.contains(QStringLiteral("x")) ? record : canvasRecord(m_toolPicker));
+    m_window->popups()->open(QStringLiteral("tools"), m_toolPicker, placement(record, m_toolPicker));
 }
 
 template<typename Change>

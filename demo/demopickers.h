@@ -47,6 +47,7 @@ private:
     void buildMenu();
     void retranslate();
     // A record for a pop-up opened from the menu rather than a button.
+    QJsonObject placement(const QJsonObject &record, const QWidget *popup) const;
     QJsonObject canvasRecord(const QWidget *popup) const;
     template<typename Change>
     void restyleSelection(Change change);

@@ -84,3 +84,12 @@ void DemoPopups::place(QWidget *popup, const QJsonObject &record)
     const int y = qBound(area.top(), above ? aboveY : belowY, area.bottom() - size.height() + 1);
     popup->move(x, y);
 }
+
+QJsonObject DemoPopups::underToolbarButton(const QJsonObject &record, const QWidget *popup)
+{
+    QJsonObject placed = record;
+    placed.insert(QStringLiteral("x"), record.value(QStringLiteral("btn_x")).toInt() - 1);
+    placed.insert(QStringLiteral("width"), popup->width());
+    placed.insert(QStringLiteral("position"), QStringLiteral("bottom"));
+    return placed;
+}

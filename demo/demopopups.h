@@ -37,6 +37,10 @@ public:
     // above it): right-aligned with the button, on the side where it fits,
     // and inside the available area of the button's screen.
     static void place(QWidget *popup, const QJsonObject &record);
+    // A function-toolbar button's record turned into one that places
+    // `popup` under the button, its left edge on the button's ("btn_x" is
+    // the button's right edge plus one).
+    static QJsonObject underToolbarButton(const QJsonObject &record, const QWidget *popup);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

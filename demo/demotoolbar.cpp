@@ -106,6 +106,8 @@ DemoToolbar::DemoToolbar(DemoWindow *window, ILmConfigManager *settings)
     m_toolbar->init({});
     m_toolbar->setOpenSavingStatus({{QStringLiteral("open"), true}, {QStringLiteral("save"), true}});
     m_area->addWidget(m_toolbar);
+    // A row of its own, under the title bar.
+    window->addToolBarBreak(Qt::TopToolBarArea);
     window->addToolBar(Qt::TopToolBarArea, m_area);
 
     m_mindmap = new LmMindmapWidget(window->commands(), window);
@@ -152,8 +154,6 @@ LmMindmapWidget *DemoToolbar::mindmapPanel() const { return m_mindmap; }
 DefineMenuWidget *DemoToolbar::mediaPanel() const { return m_media; }
 QMessageBox *DemoToolbar::activityPanel() const { return m_activity.data(); }
 QAction *DemoToolbar::signedInElsewhereAction() const { return m_elsewhere; }
-QString DemoToolbar::lessonFile() const { return m_lessonFile; }
-void DemoToolbar::setLessonFile(const QString &path) { m_lessonFile = path; }
 void DemoToolbar::setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
 void DemoToolbar::showStatus(const QString &text)
@@ -172,10 +172,7 @@ void DemoToolbar::addCommand(const char *id, const char *label, std::function<vo
 void DemoToolbar::registerCommands()
 {
     QUndoStack *history = m_window->slideCommands()->history();
-    addCommand("ID_LM_FILE_OPEN", QT_TRANSLATE_NOOP("DemoCommand", "Open a lesson"), [this](const QJsonObject &) {
-        showStatus(tr("Opening lesson files is not part of this demo yet; File ▸ Open the sample lesson opens the built-in one."));
-    });
-    addCommand("ID_LM_FILE_SAVE", QT_TRANSLATE_NOOP("DemoCommand", "Save the lesson"), [this](const QJsonObject &) { save(); });
+    // Open and Save are the file service's.
     addCommand("ID_LM_EDIT_UNDO", QT_TRANSLATE_NOOP("DemoCommand", "Undo"), [history](const QJsonObject &) { history->undo(); });
     addCommand("ID_LM_EDIT_REDO1", QT_TRANSLATE_NOOP("DemoCommand", "Redo"), [history](const QJsonObject &) { history->redo(); });
     addCommand("ID_ITEM_STROKE_SELECT", QT_TRANSLATE_NOOP("DemoCommand", "Select"), [this](const QJsonObject &) {
@@ -188,12 +185,7 @@ void DemoToolbar::registerCommands()
         m_window->canvas()->setTool(&m_textTool);
         showStatus(tr("Click on the page where the text goes."));
     });
-    addCommand("IDR_MENU_SHAPE", QT_TRANSLATE_NOOP("DemoCommand", "Shapes"), [this](const QJsonObject &) {
-        showStatus(tr("The shape picker is not part of this demo yet."));
-    });
-    addCommand("ID_TOOLS", QT_TRANSLATE_NOOP("DemoCommand", "Classroom tools"), [this](const QJsonObject &) {
-        showStatus(tr("The classroom-tool picker is not part of this demo yet."));
-    });
+    // Shapes and Tools open the pickers' own commands.
     addCommand("ID_RESOURCE_COMPUTER", QT_TRANSLATE_NOOP("DemoCommand", "Insert media"),
                [this](const QJsonObject &record) { openPanel(QStringLiteral("media"), m_media, record); });
     addCommand("ID_ITEM_MINDMAP_WIDGET", QT_TRANSLATE_NOOP("DemoCommand", "Mind-map types"),
@@ -215,13 +207,7 @@ void DemoToolbar::openPanel(const QString &key, QWidget *panel, const QJsonObjec
 {
     if (m_window->popups()->closesInstead(key, panel))
         return;
-    // Under the button, its left edge on the button's: "btn_x" is the
-    // button's right edge plus one.
-    QJsonObject placed = record;
-    placed.insert(QStringLiteral("x"), record.value(QStringLiteral("btn_x")).toInt() - 1);
-    placed.insert(QStringLiteral("width"), panel->width());
-    placed.insert(QStringLiteral("position"), QStringLiteral("bottom"));
-    m_window->popups()->open(key, panel, placed);
+    m_window->popups()->open(key, panel, DemoPopups::underToolbarButton(record, panel));
 }
 
 void DemoToolbar::addToPage(QGraphicsItem *item, const QString &step)
@@ -316,51 +302,6 @@ void DemoToolbar::saveStarted()
 void DemoToolbar::saveFinished(bool ok)
 {
     m_toolbar->setSaveBtnStateImage(ok ? QStringLiteral("success") : QStringLiteral("failed"));
-}
-
-void DemoToolbar::save()
-{
-    if (m_lessonFile.isEmpty()) {
-        const QString path = QFileDialog::getSaveFileName(
-            m_window, tr("Save the lesson"),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
-                + m_window->document()->title() + QStringLiteral(".qslesson"),
-            tr("Quillspan lessons (*.qslesson)"), nullptr, QFileDialog::DontUseNativeDialog);
-        if (path.isEmpty())
-            return;
-        m_lessonFile = path;
-    }
-    saveStarted();
-    // The button shows that it is saving before the file is written.
-    QTimer::singleShot(0, this, [this] {
-        const bool ok = writeLesson(m_lessonFile);
-        saveFinished(ok);
-        showStatus(ok ? tr("Saved “%1”.").arg(QFileInfo(m_lessonFile).fileName())
-                      : tr("Could not save “%1”.").arg(QFileInfo(m_lessonFile).fileName()));
-    });
-}
-
-bool DemoToolbar::writeLesson(const QString &path)
-{
-    DemoDocument *document = m_window->document();
-    QJsonArray pages;
-    for (DemoSlide *slide : document->slides()) {
-        QJsonArray items;
-        for (QGraphicsItem *item : slide->topLevelItems()) {
-            if (const DemoLessonItem *lessonItem = DemoLessonItem::of(item))
-                items.append(lessonItem->toJson());
-        }
-        pages.append(QJsonObject{{QStringLiteral("id"), slide->getSlideId()}, {QStringLiteral("items"), items}});
-    }
-    const QJsonObject lesson{{QStringLiteral("title"), document->title()},
-                             {QStringLiteral("frameProportion"), document->getFrameProportion()},
-                             {QStringLiteral("pages"), pages}};
-    // Written whole or not at all: a failed save leaves the last good file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(lesson).toJson(QJsonDocument::Indented));
-    return file.commit();
 }
 
 void DemoToolbar::editEnded(QGraphicsItem *owner, bool editing, const QJsonObject &before)

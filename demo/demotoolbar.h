@@ -45,9 +45,6 @@ public:
     // otherwise (a test answers it). Empty: nothing chosen.
     using FileChooser = std::function<QString(const QString &title, const QString &filter)>;
     void setFileChooser(FileChooser chooser);
-    // Where Save writes the lesson; empty: Save asks first.
-    QString lessonFile() const;
-    void setLessonFile(const QString &path);
 
     // Gallery steps: what each shows, and the step.
     struct Camera
@@ -79,8 +76,6 @@ private:
     void insertMedia(const QString &type);
     void insertMindmap(const QJsonObject &params);
     void showActivityPanel();
-    void save();
-    bool writeLesson(const QString &path);
     void editEnded(QGraphicsItem *owner, bool editing, const QJsonObject &before);
 
     DemoWindow *m_window;
@@ -96,6 +91,5 @@ private:
     QAction *m_signIn = nullptr;
     QAction *m_signOut = nullptr;
     QAction *m_elsewhere = nullptr;
-    QString m_lessonFile;
     FileChooser m_chooseFile;
 };

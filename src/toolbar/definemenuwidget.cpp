@@ -70,7 +70,7 @@ QToolButton *DefineMenuWidget::addbutton(QString id)
         button->setIcon(QIcon(QPixmap(QStringLiteral(":/moreimages/icon.png"))));
         button->setIconSize(QSize(LmWidgetHelper::scaled(s, 28), LmWidgetHelper::scaled(s, 28)));
     }
-    button->setStyleSheet(QStringLiteral("color:#333333;font:12*%1px ;").arg(s));
+    button->setStyleSheet(LmButtonPanel::buttonStyleSheet(s));
     LmButtonPanel::setElidedText(button, name.isEmpty() ? QString() : tr(name.toLatin1().constData()));
     connect(button, SIGNAL(clicked(bool)), this, SLOT(btnPanelClicked(bool)));
     return button;

@@ -45,6 +45,8 @@ QGridLayout *LmButtonPanel::buildFrame(QWidget *panel, double s)
 
 void LmButtonPanel::setElidedText(QToolButton *button, const QString &text)
 {
+    // Measured in the font the button's style sheet gives it.
+    button->ensurePolished();
     button->setText(QFontMetrics(button->font()).elidedText(text, Qt::ElideRight, button->width() - 2));
 }
 
@@ -63,4 +65,9 @@ bool LmButtonPanel::hideOnDeactivation(QWidget *panel, QEvent *event)
         return false;
     panel->hide();
     return true;
+}
+
+QString LmButtonPanel::buttonStyleSheet(double scaleFactor)
+{
+    return QStringLiteral("color:#333333;font-size:%1px;").arg(int(12 * scaleFactor));
 }

@@ -19,6 +19,10 @@ public:
     static QGridLayout *buildFrame(QWidget *panel, double scaleFactor);
     // `text` on `button`, elided at the right to the button's width - 2.
     static void setElidedText(QToolButton *button, const QString &text);
+    // A button's words: dark grey, 12 pixels times the scale factor. (Written
+    // as "font:12*<scale>px" the rule would not parse, and Qt would drop it
+    // whole, colour and all.)
+    static QString buttonStyleSheet(double scaleFactor);
     // The "ID" of the panel button behind a click, `panel` hidden; empty,
     // and the panel left as it is, when the sender is no tool button.
     static QString takeClick(QWidget *panel, QObject *sender);

@@ -48,7 +48,7 @@ QToolButton *LmMindmapWidget::addButton(QString id)
     // Set even when the file is missing: the button then shows no icon.
     button->setIcon(QIcon(QPixmap(LmWidgetHelper::iconPath(QStringLiteral("imageDir:/64_64/"), id))));
     button->setIconSize(QSize(LmWidgetHelper::scaled(s, 48), LmWidgetHelper::scaled(s, 32)));
-    button->setStyleSheet(QStringLiteral("color:#333333;font:12*%1px;").arg(s));
+    button->setStyleSheet(LmButtonPanel::buttonStyleSheet(s));
     LmButtonPanel::setElidedText(button, tr(id.toLatin1().constData()));
     connect(button, SIGNAL(clicked(bool)), this, SLOT(btnPanelClicked(bool)));
     return button;

@@ -2,6 +2,11 @@
 #include "demoaccount.h"
 #include "demoslidecommands.h"
 #include "democontrollers.h"
+#include "demofiles.h"
+#include "demopickers.h"
+#include "lmprepareuniversaltoolwidget.h"
+#include "lmshapeselectwidget.h"
+#include "demotitlebar.h"
 #include "demotoolbar.h"
 #include "demowindowfixture.h"
 #include "lmmindmapwidget.h"
@@ -9,6 +14,7 @@
 #include "qmlwarningguard.h"
 #include "quickitems.h"
 
+#include <QQuickItem>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
@@ -61,7 +67,7 @@ private Q_SLOTS:
     void signInKeepsTheAccountButNotTheToken();
     void signedInElsewhereSignsOut();
     void userCenterPageChecksTheToken();
-    void classActivityAndPickersSayWhatTheyDo();
+    void classActivityAndPickersOpen();
 
 private:
     static DemoToolbar *toolbarOf(DemoWindowFixture &f) { return f.window->findChild<DemoToolbar *>(); }
@@ -196,6 +202,10 @@ void tst_DemoToolbar::insertThroughTheMediaPanel()
         asked << title << filter;
         return path;
     });
+    // The page may hold items of that kind already.
+    int before = 0;
+    for (QGraphicsItem *item : f.window->canvas()->currentSlide()->items())
+        before += DemoLessonItem::of(item) && DemoLessonItem::of(item)->kind() == kind;
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(asked.size(), 2);
     QVERIFY(asked.at(1).contains(QStringLiteral("*.") + QFileInfo(file).suffix()));
@@ -206,7 +216,9 @@ void tst_DemoToolbar::insertThroughTheMediaPanel()
         if (DemoLessonItem::of(item) && DemoLessonItem::of(item)->kind() == kind)
             added << item;
     }
-    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.size(), before + 1);
+    // The newest is the one on top.
+    std::sort(added.begin(), added.end(), [](QGraphicsItem *a, QGraphicsItem *b) { return a->zValue() > b->zValue(); });
     const QJsonObject json = DemoLessonItem::of(added.first())->toJson();
     if (kind == QLatin1String("picture")) {
         QVERIFY(!json.value("png").toString().isEmpty());
@@ -302,18 +314,18 @@ void tst_DemoToolbar::saveDrivesTheSaveButton()
 {
     QFETCH(bool, writable);
     QTemporaryDir dir;
-    const QString path = writable ? dir.filePath("lesson.qslesson") : dir.filePath("missing/folder/lesson.qslesson");
+    const QString path = writable ? dir.filePath("lesson.qsl") : dir.filePath("missing/folder/lesson.qsl");
     DemoWindowFixture f;
     QVERIFY(f.show());
     DemoToolbar *t = toolbarOf(f);
-    t->setLessonFile(path);
+    // The lesson has no file yet: the file service asks where, the test answers.
+    f.window->findChild<DemoTitleBar *>()->files()->setPathQuestion(
+        [path](DemoFiles::Question, const QString &) { return QStringList{path}; });
     auto *text = new DemoTextBoxItem();
     text->setPlainText(QStringLiteral("Clouds"));
     f.window->canvas()->currentSlide()->addItem(text);
     QQuickItem *root = t->toolbar()->quickWidget()->rootObject();
     click(t, "ID_LM_FILE_SAVE");
-    QCOMPARE(root->property("saveState").toString(), QStringLiteral("saving"));
-    QVERIFY(!enabled(t, "ID_LM_FILE_SAVE"));
     QTRY_COMPARE(root->property("saveState").toString(), writable ? QStringLiteral("success") : QStringLiteral("failed"));
     QVERIFY(!enabled(t, "ID_LM_FILE_SAVE"));
     QCOMPARE(QFile::exists(path), writable);
@@ -324,7 +336,6 @@ void tst_DemoToolbar::saveDrivesTheSaveButton()
         QCOMPARE(lesson.value("pages").toArray().size(), f.document.getSlideCount());
         QVERIFY(QJsonDocument(lesson).toJson().contains("Clouds"));
     }
-    QVERIFY(f.window->statusBar()->currentMessage().contains(QStringLiteral("lesson.qslesson")));
     QTRY_VERIFY_WITH_TIMEOUT(enabled(t, "ID_LM_FILE_SAVE"), 4000);
 }
 
@@ -403,7 +414,7 @@ void tst_DemoToolbar::userCenterPageChecksTheToken()
     QVERIFY(!DemoAccount::isUserCenterUrl(QUrl("http://example.org/usercenter/")));
 }
 
-void tst_DemoToolbar::classActivityAndPickersSayWhatTheyDo()
+void tst_DemoToolbar::classActivityAndPickersOpen()
 {
     DemoWindowFixture f;
     QVERIFY(f.show());
@@ -412,10 +423,17 @@ void tst_DemoToolbar::classActivityAndPickersSayWhatTheyDo()
     QTRY_VERIFY(t->activityPanel() && t->activityPanel()->isVisible());
     QVERIFY(t->activityPanel()->text().contains(QStringLiteral("page 1")));
     t->activityPanel()->close();
+    // The shape and tool buttons open their pickers under their buttons.
+    const int toolbarMiddle = t->toolbar()->mapToGlobal(QPoint(0, t->toolbar()->height() / 2)).y();
     click(t, "IDR_MENU_SHAPE");
-    QTRY_VERIFY(f.window->statusBar()->currentMessage().contains(QStringLiteral("shape picker")));
+    QWidget *shapes = f.window->pickers()->shapePicker();
+    QTRY_VERIFY(shapes->isVisible());
+    QVERIFY(shapes->frameGeometry().top() > toolbarMiddle);
+    shapes->hide();
     click(t, "ID_TOOLS");
-    QTRY_VERIFY(f.window->statusBar()->currentMessage().contains(QStringLiteral("classroom-tool picker")));
+    QWidget *tools = f.window->pickers()->toolPicker();
+    QTRY_VERIFY(tools->isVisible());
+    QVERIFY(tools->frameGeometry().top() > toolbarMiddle);
 }
 
 QTEST_MAIN(tst_DemoToolbar)

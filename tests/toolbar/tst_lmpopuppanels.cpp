@@ -84,7 +84,11 @@ void tst_LmPopupPanels::sizesFollowTheScale()
     for (QToolButton *b : mindmap.panelButtons()) {
         QCOMPARE(b->size(), QSize(int(scale * 72), int(scale * 72)));
         QCOMPARE(b->iconSize(), QSize(int(scale * 48), int(scale * 32)));
-        QCOMPARE(b->styleSheet(), QStringLiteral("color:#333333;font:12*%1px;").arg(scale));
+        QCOMPARE(b->styleSheet(), QStringLiteral("color:#333333;font-size:%1px;").arg(int(12 * scale)));
+        // The rule takes effect: words at 12 pixels times the scale, dark grey.
+        b->ensurePolished();
+        QCOMPARE(b->font().pixelSize(), int(12 * scale));
+        QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(0x33, 0x33, 0x33));
         QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QVERIFY(!b->isCheckable());
     }
@@ -92,7 +96,9 @@ void tst_LmPopupPanels::sizesFollowTheScale()
     for (QToolButton *b : media.panelButtons()) {
         QCOMPARE(b->size(), QSize(int(scale * 76), int(scale * 76)));
         QCOMPARE(b->iconSize(), QSize(int(scale * 40), int(scale * 40)));
-        QCOMPARE(b->styleSheet(), QStringLiteral("color:#333333;font:12*%1px ;").arg(scale));
+        QCOMPARE(b->styleSheet(), QStringLiteral("color:#333333;font-size:%1px;").arg(int(12 * scale)));
+        b->ensurePolished();
+        QCOMPARE(b->font().pixelSize(), int(12 * scale));
     }
     // One row of three, and two rows of two.
     QCOMPARE(mindmap.panelButtons().at(2)->y(), mindmap.panelButtons().at(0)->y());
