@@ -4,9 +4,12 @@
 
 #include "democontrollers.h"
 #include "demodocument.h"
+#include "demolessonitem.h"
 #include "demoslide.h"
 #include "samplepresentation.h"
 
+#include <QGraphicsItem>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -207,23 +210,39 @@ DemoCanvasTool *DemoCanvas::tool() const
     return m_tool;
 }
 
+bool DemoCanvas::isOverlayAt(const QPoint &pos, Qt::MouseButton button) const
+{
+    // What lies on the page without being part of the lesson (a ruler, a
+    // protractor, the curtain) answers the pointer itself.
+    QGraphicsItem *hit = itemAt(pos);
+    if (!hit)
+        return false;
+    QGraphicsItem *top = hit->topLevelItem();
+    return !DemoLessonItem::of(top) && (top->acceptedMouseButtons() & button);
+}
+
 void DemoCanvas::mousePressEvent(QMouseEvent *event)
 {
-    if (m_tool && m_slide && m_tool->mousePress(this, event))
+    // A gesture that starts on an overlay belongs to the overlay, whatever
+    // tool is in force: a ruler is dragged, not drawn over.
+    m_overlayGesture = m_tool && isOverlayAt(event->pos(), event->button());
+    if (m_tool && m_slide && !m_overlayGesture && m_tool->mousePress(this, event))
         return;
     QGraphicsView::mousePressEvent(event);
 }
 
 void DemoCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_tool && m_slide && m_tool->mouseMove(this, event))
+    if (m_tool && m_slide && !m_overlayGesture && m_tool->mouseMove(this, event))
         return;
     QGraphicsView::mouseMoveEvent(event);
 }
 
 void DemoCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_tool && m_slide && m_tool->mouseRelease(this, event))
+    const bool overlay = m_overlayGesture;
+    m_overlayGesture = false;
+    if (m_tool && m_slide && !overlay && m_tool->mouseRelease(this, event))
         return;
     QGraphicsView::mouseReleaseEvent(event);
 }

@@ -67,12 +67,14 @@ protected:
 
 private:
     void applyZoom();
+    bool isOverlayAt(const QPoint &pos, Qt::MouseButton button) const;
 
     DemoDocument *m_document;
     DemoControllerManager *m_controllers;
     QPointer<DemoSlide> m_slide;
     float m_scale = -0.01f;
     DemoCanvasTool *m_tool = nullptr;
+    bool m_overlayGesture = false;
     QColor m_pageColour = Qt::white;
     bool m_referenceLines = false;
     QColor m_referenceColour;

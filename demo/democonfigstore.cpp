@@ -80,7 +80,11 @@ void DemoConfigStore::save()
 
 void DemoConfigStore::resetToDefaults()
 {
-    m_values = m_defaults;
+    // The settings go back to their defaults; what the demo keeps for itself
+    // (the what's-new card seen, working offline, the window's language) is
+    // no setting and stays.
+    for (auto it = m_defaults.cbegin(); it != m_defaults.cend(); ++it)
+        m_values.insert(it.key(), it.value());
     save();
 }
 

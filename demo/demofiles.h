@@ -47,6 +47,9 @@ public:
     // How many new lessons were made, the number the title shows.
     int newLessonCount() const;
     bool isModified() const;
+    // True when the lesson may be closed: nothing unsaved, or the teacher
+    // saved or gave up the changes.
+    bool maySwitchLesson();
 
 Q_SIGNALS:
     void saveStarted();
@@ -56,9 +59,6 @@ Q_SIGNALS:
 
 private:
     void registerCommands(DemoCommandRegistry *registry);
-    // True when the lesson may be closed: nothing unsaved, or the teacher
-    // saved or gave up the changes.
-    bool maySwitchLesson();
     QString ask(Question question, const QString &suggestion = QString()) const;
     void setFileName(const QString &fileName);
 

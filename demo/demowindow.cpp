@@ -454,9 +454,17 @@ void DemoWindow::buildMenus()
     // The words come in retranslateUi, in the language of the moment.
     m_fileMenu = menuBar()->addMenu(QString());
     m_openLesson = m_fileMenu->addAction(QString());
-    connect(m_openLesson, &QAction::triggered, this, [this] { openSampleLesson(SamplePresentation::lessonPages); });
+    m_openLesson->setObjectName(QStringLiteral("openSampleLesson"));
+    // Another lesson replaces this one: unsaved changes are asked about first.
+    connect(m_openLesson, &QAction::triggered, this, [this] {
+        if (m_titleBar->files()->maySwitchLesson())
+            openSampleLesson(SamplePresentation::lessonPages);
+    });
     m_openLongLesson = m_fileMenu->addAction(QString());
-    connect(m_openLongLesson, &QAction::triggered, this, [this] { openSampleLesson(SamplePresentation::longLessonPages); });
+    connect(m_openLongLesson, &QAction::triggered, this, [this] {
+        if (m_titleBar->files()->maySwitchLesson())
+            openSampleLesson(SamplePresentation::longLessonPages);
+    });
     m_fileMenu->addSeparator();
     m_exportAction = m_fileMenu->addAction(QString());
     connect(m_exportAction, &QAction::triggered, this, [this] {

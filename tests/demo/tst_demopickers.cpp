@@ -38,6 +38,7 @@ private Q_SLOTS:
     void toolsOpenOnTheCanvas_data();
     void toolsOpenOnTheCanvas();
     void captureIsSavedAndInserted();
+    void instrumentAnswersThePointerUnderAPen();
     void registeredClockProgramShowsEightTools();
 
 private:
@@ -310,6 +311,30 @@ void tst_DemoPickers::captureIsSavedAndInserted()
     QVERIFY(inserted);
     fixture.window->slideCommands()->history()->undo();
     QCOMPARE(itemsOf<DemoPictureItem>(canvas).size(), picturesBefore);
+}
+
+void tst_DemoPickers::instrumentAnswersThePointerUnderAPen()
+{
+    DemoWindowFixture fixture;
+    QVERIFY(fixture.show());
+    DemoCanvas *canvas = fixture.window->canvas();
+    fixture.window->commands()->getAction("ID_LM_SHOW_GENERAL_TOOL")->execute(QJsonObject{{"Tool", "ID_TOOL_RULER"}});
+    QCOMPARE(itemsOf<DemoInstrumentItem>(canvas).size(), 1);
+    DemoInstrumentItem *ruler = itemsOf<DemoInstrumentItem>(canvas).first();
+    // A pen in hand: a drag on the page draws, a drag on the ruler moves it.
+    fixture.window->commands()->getAction("ID_ITEM_STROKE_SMOOTH")->execute(QJsonObject());
+    QVERIFY(canvas->tool());
+    QUndoStack *history = fixture.window->slideCommands()->history();
+    const int steps = history->count();
+    const QPointF grip = ruler->mapToScene(ruler->boundingRect().center());
+    const QPointF before = ruler->pos();
+    DemoCanvasGestures::drag(canvas, grip, grip + QPointF(60, 40));
+    QVERIFY(near(ruler->pos(), before + QPointF(60, 40)));
+    QCOMPARE(history->count(), steps);
+    // Off the ruler the pen draws as before.
+    const QPointF away = canvas->sceneRect().topLeft() + QPointF(30, 30);
+    DemoCanvasGestures::drag(canvas, away, away + QPointF(80, 10));
+    QCOMPARE(history->count(), steps + 1);
 }
 
 void tst_DemoPickers::registeredClockProgramShowsEightTools()

@@ -155,6 +155,7 @@ void tst_DemoPreferences::resetHoldsAfterRestart()
     QVERIFY(demo.show());
     demo.config->setValue("frameSlideBackColor", "#0f261e");
     demo.config->setValue("ID_SYSTEM_SETUP_K1", "ID_TOOL_COMPASS");
+    demo.config->setValue("whatsNewSeenVersion", "9.9");
     preferences(demo)->apply();
     QCOMPARE(demo.window->canvas()->pageColour(), QColor("#0f261e"));
     LmCustomSettingWidget *dialog = preferences(demo)->open();
@@ -164,6 +165,8 @@ void tst_DemoPreferences::resetHoldsAfterRestart()
     DemoConfigStore restarted(demo.settings.filePath("settings.json"));
     QCOMPARE(restarted.getValue("frameSlideBackColor"), QVariant("#ffffff"));
     QCOMPARE(restarted.getValue("ID_SYSTEM_SETUP_K1"), DemoConfigStore::defaults().value("ID_SYSTEM_SETUP_K1"));
+    // What the demo keeps for itself is no setting: a reset leaves it.
+    QCOMPARE(restarted.getValue("whatsNewSeenVersion"), QVariant("9.9"));
     dialog->close();
 }
 

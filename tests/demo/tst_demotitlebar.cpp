@@ -121,6 +121,8 @@ private Q_SLOTS:
     void fileMenuRunsItsCommands();
     void exitAsksToSave_data();
     void exitAsksToSave();
+    void sampleLessonAsksToSave_data();
+    void sampleLessonAsksToSave();
     void undoEachKindOfChange_data();
     void undoEachKindOfChange();
     void toolIsTheCurrentModule();
@@ -213,6 +215,31 @@ void tst_DemoTitleBar::exitAsksToSave()
     QCOMPARE(f.saveQuestions, modified ? 1 : 0);
     QCOMPARE(!f.window->isVisible(), closed);
     QCOMPARE(QFile::exists(f.dir.filePath("kept.qsl")), saved);
+}
+
+void tst_DemoTitleBar::sampleLessonAsksToSave_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("cancel") << int(Answer::Cancel) << false;
+    QTest::newRow("discard") << int(Answer::Discard) << true;
+}
+
+void tst_DemoTitleBar::sampleLessonAsksToSave()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    TitleBarFixture f;
+    QVERIFY(f.show());
+    f.choose("ID_ITEM_DELETE_ALL");
+    QVERIFY(f.items().isEmpty());
+    f.answer = Answer(answer);
+    // The demo's own File menu opens the sample lesson over this one.
+    auto *open = f.window->findChild<QAction *>(QStringLiteral("openSampleLesson"));
+    QVERIFY(open);
+    open->trigger();
+    QCOMPARE(f.saveQuestions, 1);
+    QCOMPARE(f.items().isEmpty(), !replaced);
 }
 
 void tst_DemoTitleBar::undoEachKindOfChange_data()
