@@ -8,6 +8,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -119,6 +120,16 @@ void NewFunctionWidget::changeEvent(QEvent *event)
         if (auto *close = findChild<QToolButton *>(QStringLiteral("newFunctionClose")))
             close->setAccessibleName(LmWidgetHelper::keyText(QStringLiteral("ID_CLOSED_TITLEBAR")));
     }
+}
+
+void NewFunctionWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Escape puts the card away, as its close button does.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void NewFunctionWidget::mousePressEvent(QMouseEvent *event)

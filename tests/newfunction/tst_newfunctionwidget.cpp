@@ -27,6 +27,7 @@ private Q_SLOTS:
     void centredAndSizedByTheScale();
     void dragKeepsThePointUnderThePointer();
     void closeButtonCloses();
+    void escapeCloses();
 
 private:
     static QString iniPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/NewFunctions.ini"); }
@@ -115,6 +116,19 @@ void tst_NewFunctionWidget::closeButtonCloses()
     QCOMPARE(close->size(), QSize(38, 38));
     QCOMPARE(close->accessibleName(), QObject::tr("ID_CLOSED_TITLEBAR"));
     QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!card.isVisible());
+}
+
+void tst_NewFunctionWidget::escapeCloses()
+{
+    NewFunctionWidget card(1.0);
+    card.initWidget({});
+    card.show();
+    card.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&card));
+    QTest::keyClick(&card, Qt::Key_A);
+    QVERIFY(card.isVisible());
+    QTest::keyClick(&card, Qt::Key_Escape);
     QVERIFY(!card.isVisible());
 }
 
