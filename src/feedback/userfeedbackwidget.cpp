@@ -238,6 +238,13 @@ void UserFeedbackWidget::showError(const QString &text)
 {
     m_errorLabel->setText(text);
     m_errorLabel->show();
+    // Return in the contact field sends and closes at once: a send that then
+    // fails brings the form back, with what was written, rather than leave
+    // the teacher believing it went.
+    if (isHidden()) {
+        show();
+        activateWindow();
+    }
 }
 
 bool UserFeedbackWidget::inputAccepted()

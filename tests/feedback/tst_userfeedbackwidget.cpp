@@ -40,6 +40,7 @@ private Q_SLOTS:
     void buttonSendsWithUidAndRunsTheFinishCommand();
     void returnInTheContactFieldSendsAndCloses();
     void returnWithAWrongContactKeepsTheErrorShown();
+    void returnSendThatFailsBringsTheFormBack();
     void results_data();
     void results();
     void successClosesAndShowsTheNoticeForThreeSeconds();
@@ -302,6 +303,25 @@ void tst_UserFeedbackWidget::returnWithAWrongContactKeepsTheErrorShown()
     QVERIFY(form->isVisible());
     QVERIFY(child<QLabel>(form, "errorLabel")->isVisible());
     QCOMPARE(child<QLabel>(form, "errorLabel")->text(), UserFeedbackWidget::tr("ID_SYSTEM_HELP_FEEDBACK_ErrContactinfo"));
+}
+
+void tst_UserFeedbackWidget::returnSendThatFailsBringsTheFormBack()
+{
+    LoopbackResponder responder;
+    QVERIFY(responder.listen());
+    UserFeedbackWidget *form = openForm(nullptr);
+    form->cloudOperator()->setLocation(responder.behave(QStringLiteral("closed"), 0, QByteArray()));
+    auto *editor = child<QTextEdit>(form, "feedbackEdit");
+    QTest::keyClicks(editor, QStringLiteral("Great"));
+    auto *contact = child<QLineEdit>(form, "contactEdit");
+    QTest::keyClicks(contact, QStringLiteral("10001"));
+    QTest::keyClick(contact, Qt::Key_Return);
+    QVERIFY(!form->isVisible());
+    QLabel *error = child<QLabel>(form, "errorLabel");
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && error->isVisible(), waitMs);
+    QCOMPARE(error->text(), UserFeedbackWidget::tr("ID_NetWork_Connect_Error"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("Great"));
+    QCOMPARE(contact->text(), QStringLiteral("10001"));
 }
 
 void tst_UserFeedbackWidget::results_data()
