@@ -133,7 +133,8 @@ void DemoItemEdits::remove(const QList<QGraphicsItem *> &items, const QString &t
 bool DemoItemEdits::eventFilter(QObject *watched, QEvent *event)
 {
     // Items dragged with the pointer: one step for all of them, once let go.
-    if (watched == m_canvas->viewport() && !m_canvas->tool()) {
+    const bool pressOrRelease = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (pressOrRelease && watched == m_canvas->viewport() && !m_canvas->tool()) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             m_before.clear();
