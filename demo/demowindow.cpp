@@ -155,7 +155,10 @@ void DemoWindow::connectServices()
 
 DemoWindow::~DemoWindow()
 {
-    // Before the commands and tools it uses.
+    // Before the canvas and the commands they use: as children of the
+    // window they would go after this body, when the window is no longer one.
+    delete m_pickers;
+    m_pickers = nullptr;
     delete m_about;
     // The panels still use the navigator's view of the lesson while they go.
     delete m_onDemand;
