@@ -22,7 +22,7 @@ class DemoPopups : public QObject
 public:
     // How long after a pop-up hid a click on its button still counts as the
     // one that closed it.
-    static constexpr int closingClickWindow = 500;
+    static constexpr int closingClickWindow = 300;
 
     explicit DemoPopups(QObject *parent = nullptr);
 
