@@ -83,8 +83,10 @@ void DemoAbout::setOffline(bool offline) { m_service->setOffline(offline); }
 void DemoAbout::openAboutBox()
 {
     delete m_box;
+    // The box closes half a second after "Update now", and the check's answer
+    // may come later: it stays, hidden, to hand that answer to the updater. The
+    // next box or the service's end deletes it.
     auto *box = new MainMenuHelps(LmWidgetHelper::scaleFactor(1.0), m_window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     m_box = box;
     box->setActionManager(m_commands);
     box->setILmConfigManager(this);

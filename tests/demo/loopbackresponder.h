@@ -6,10 +6,12 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 // A small HTTP/1.1 server on 127.0.0.1 that answers each path as told: a
-// status and body, a redirect, or silence. It counts the requests it saw.
+// status and body, a redirect, or silence, at once or
+// after a delay. It counts the requests it saw.
 class LoopbackResponder : public QObject
 {
 public:
@@ -20,6 +22,7 @@ public:
         QByteArray location;       // a redirect's target
         bool silent = false;       // accept, never answer
         bool announceLength = true;
+        int delayMs = 0;           // a slow server: the answer comes this late
     };
 
     LoopbackResponder()
@@ -62,8 +65,13 @@ private:
             reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         reply += "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
         reply += answer.body;
-        socket->write(reply);
-        socket->disconnectFromHost();
+        const QPointer<QTcpSocket> alive(socket);
+        QTimer::singleShot(answer.delayMs, this, [alive, reply] {
+            if (!alive)
+                return;
+            alive->write(reply);
+            alive->disconnectFromHost();
+        });
     }
 
     QTcpServer m_server;

@@ -24,6 +24,7 @@ private slots:
     void cleanup();
     void helpAbout_data();
     void helpAbout();
+    void updateNowHandsOver_data();
     void updateNowHandsOver();
     void offlineShowsTheError();
 
@@ -41,12 +42,16 @@ void tst_DemoAbout::initTestCase()
     QVERIFY(m_out.isValid());
     QDir::setSearchPaths(QStringLiteral("iniDir"), {QStringLiteral(QUILLSPAN_DEMO_INI)});
     QVERIFY(m_responder.listen());
-    m_responder.answer(QStringLiteral("/feed.json"),
-                       {200, QJsonDocument(QJsonObject{{QStringLiteral("version"), QStringLiteral("6.1.0.20261201")},
-                                                       {QStringLiteral("log"), QStringLiteral("Keyboard reordering\r\n<i>Checked</i> updates")},
-                                                       {QStringLiteral("package"), QJsonObject{{QStringLiteral("url"), QStringLiteral("/p.pkg")},
-                                                                                               {QStringLiteral("sha256"), QString(64, QLatin1Char('0'))}}}})
-                                 .toJson()});
+    LoopbackResponder::Answer feed;
+    feed.body = QJsonDocument(QJsonObject{{QStringLiteral("version"), QStringLiteral("6.1.0.20261201")},
+                                          {QStringLiteral("log"), QStringLiteral("Keyboard reordering\r\n<i>Checked</i> updates")},
+                                          {QStringLiteral("package"), QJsonObject{{QStringLiteral("url"), QStringLiteral("/p.pkg")},
+                                                                                  {QStringLiteral("sha256"), QString(64, QLatin1Char('0'))}}}})
+                    .toJson();
+    m_responder.answer(QStringLiteral("/feed.json"), feed);
+    // Well past the half second the box waits after "Update now".
+    feed.delayMs = 2000;
+    m_responder.answer(QStringLiteral("/slow-feed.json"), feed);
 }
 
 void tst_DemoAbout::cleanup()
@@ -115,18 +120,35 @@ void tst_DemoAbout::helpAbout()
     demo.window->setLanguage(QStringLiteral("en"));
 }
 
+void tst_DemoAbout::updateNowHandsOver_data()
+{
+    QTest::addColumn<QString>("feed");
+    QTest::addColumn<bool>("answerAfterClosing");
+    QTest::newRow("answer within the box's half second") << "/feed.json" << false;
+    // The box has closed when this answer comes: the update still starts.
+    QTest::newRow("answer after the box closed") << "/slow-feed.json" << true;
+}
+
 void tst_DemoAbout::updateNowHandsOver()
 {
+    QFETCH(QString, feed);
+    QFETCH(bool, answerAfterClosing);
     const QString record = QDir(m_out.path()).filePath(QStringLiteral("handover.txt"));
+    QFile::remove(record);
     qputenv("QUILLSPAN_RECORD_ARGS", record.toLocal8Bit());
     DemoWindowFixture demo;
-    demo.window->about()->service()->setFeedUrl(m_responder.url(QStringLiteral("/feed.json")));
+    demo.window->about()->service()->setFeedUrl(m_responder.url(feed));
     demo.window->about()->service()->setUpdaterProgram(QStringLiteral(QUILLSPAN_RECORD_ARGS_PROGRAM));
     QVERIFY(demo.show());
     MainMenuHelps *box = openAbout(demo);
     QVERIFY(box);
     const QPointer<MainMenuHelps> alive(box);
     QTest::mouseClick(box->findChild<QToolButton *>(QStringLiteral("updateButton")), Qt::LeftButton);
+    if (answerAfterClosing) {
+        // The click returns after the box's half-second wait, before the answer.
+        QVERIFY(alive.isNull() || !alive->isVisible());
+        QVERIFY(!QFile::exists(record));
+    }
     // The check result reaches the updater in a file, with the about box's style.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     QFile file(record);
