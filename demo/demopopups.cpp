@@ -1,30 +1,42 @@
 #include "demopopups.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QInputEvent>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 DemoPopups::DemoPopups(QObject *parent)
     : QObject(parent)
 {
+    // Presses and keys anywhere decide what a hide means; the pop-ups' own
+    // show and hide events come through here too.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool DemoPopups::closesInstead(const QString &key, QWidget *shown)
 {
     if (shown && shown->isVisible()) {
         shown->close();
+        m_lastHidden.clear();
         return true;
     }
-    return key == m_lastHidden && m_sinceHidden.isValid() && m_sinceHidden.elapsed() < closingClickWindow;
+    // This click's press is counted already, unless it went to the widget
+    // without passing a window (a replayed press after a Qt pop-up closed).
+    const qint64 pressedAt = m_pressesSinceHidden == 0 ? m_sinceHidden.elapsed() : m_firstPressAfterHiding;
+    const bool closing = key == m_lastHidden && m_pressesSinceHidden <= 1 && pressedAt < closingClickWindow;
+    // One hide closes with one click at most.
+    m_lastHidden.clear();
+    return closing;
 }
 
 void DemoPopups::open(const QString &key, QWidget *popup, const QJsonObject &record)
 {
     if (!m_keys.contains(popup)) {
         m_keys.insert(popup, key);
-        popup->installEventFilter(this);
         // A pop-up that deletes itself while shown never reports a hide.
         connect(popup, &QObject::destroyed, this, [this, key](QObject *gone) {
             if (m_visible.value(gone))
@@ -44,17 +56,54 @@ void DemoPopups::open(const QString &key, QWidget *popup, const QJsonObject &rec
 
 void DemoPopups::hidden(const QString &key)
 {
+    // Escape (or another key) closed it: the next click is a new request.
+    if (m_keyBeingHandled) {
+        m_lastHidden.clear();
+        return;
+    }
     m_lastHidden = key;
     m_sinceHidden.start();
+    m_pressesSinceHidden = 0;
+    m_firstPressAfterHiding = -1;
+}
+
+void DemoPopups::notePress(ulong timestamp)
+{
+    if (timestamp == m_lastPressTimestamp && timestamp != 0)
+        return;
+    m_lastPressTimestamp = timestamp;
+    if (m_lastHidden.isEmpty())
+        return;
+    if (++m_pressesSinceHidden == 1)
+        m_firstPressAfterHiding = m_sinceHidden.elapsed();
 }
 
 bool DemoPopups::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show) {
-        m_visible.insert(watched, true);
-    } else if (event->type() == QEvent::Hide && m_visible.value(watched)) {
-        m_visible.insert(watched, false);
-        hidden(m_keys.value(watched));
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        notePress(static_cast<QInputEvent *>(event)->timestamp());
+        break;
+    case QEvent::KeyPress:
+        // A hide while this key is handled is the keyboard's; the flag
+        // drops when the event loop turns.
+        if (!m_keyBeingHandled) {
+            m_keyBeingHandled = true;
+            QTimer::singleShot(0, this, [this] { m_keyBeingHandled = false; });
+        }
+        break;
+    case QEvent::Show:
+        if (m_keys.contains(watched))
+            m_visible.insert(watched, true);
+        break;
+    case QEvent::Hide:
+        if (m_keys.contains(watched) && m_visible.value(watched)) {
+            m_visible.insert(watched, false);
+            hidden(m_keys.value(watched));
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

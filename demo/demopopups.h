@@ -12,17 +12,20 @@ class QWidget;
 // teacher expects them: placed against their button and wholly on its
 // screen, and closed again by a second click on that button.
 //
-// A pop-up hides itself when it loses activation, which a click on its own
-// button causes just before the click arrives; that click must not open it
-// again. So the pop-ups report when they hide, and a click on the same
-// pop-up's button within a moment of it is taken as the closing click.
+// A pop-up hides itself when it loses activation, which a press on its own
+// button causes before that press reaches the button; the click must not
+// open it again. So the pop-ups report when they hide, and the click whose
+// press is the first one after the hide, on the same pop-up's button, is
+// taken as the closing click. Counting presses rather than milliseconds
+// keeps this right on a machine busy repainting between the hide and the
+// press; a hide by the keyboard (Escape) arms nothing.
 class DemoPopups : public QObject
 {
     Q_OBJECT
 public:
-    // How long after a pop-up hid a click on its button still counts as the
-    // one that closed it.
-    static constexpr int closingClickWindow = 300;
+    // A press later than this after the hide is a new request, whatever
+    // came before it (the teacher went to another program and back).
+    static constexpr int closingClickWindow = 2000;
 
     explicit DemoPopups(QObject *parent = nullptr);
 
@@ -50,6 +53,14 @@ private:
 
     QHash<QObject *, QString> m_keys;
     QHash<QObject *, bool> m_visible;
+    void notePress(ulong timestamp);
+
     QString m_lastHidden;
     QElapsedTimer m_sinceHidden;
+    // Presses seen since the last hide; one press reaches the application
+    // filter once per receiver, told apart by its timestamp.
+    int m_pressesSinceHidden = 0;
+    qint64 m_firstPressAfterHiding = -1;
+    ulong m_lastPressTimestamp = 0;
+    bool m_keyBeingHandled = false;
 };

@@ -65,7 +65,27 @@ private Q_SLOTS:
     void popupsFitOnTheScreen();
     void secondClickCloses_data();
     void secondClickCloses();
+    void nextClickOpens_data();
+    void nextClickOpens();
+
+private:
+    // Closes the open pop-up as a press outside it does.
+    static bool loseToAPress(DemoWindow *window, const QString &id);
 };
+
+bool tst_DemoPopups::loseToAPress(DemoWindow *window, const QString &id)
+{
+    // The teaching-start menu is a Qt pop-up, which Qt closes on a press
+    // outside it; the others close when they lose the activation.
+    if (id == QLatin1String("ID_MODE_TEACHING_SELECT_PAGE")) {
+        popupOf(window, id)->close();
+    } else {
+        if (!QTest::qWaitFor([&] { return popupOf(window, id)->isActiveWindow(); }))
+            return false;
+        window->activateWindow();
+    }
+    return QTest::qWaitFor([&] { return !isOpen(window, id); });
+}
 
 void tst_DemoPopups::place_data()
 {
@@ -159,22 +179,50 @@ void tst_DemoPopups::secondClickCloses()
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(isOpen(f.window.get(), id));
 
+    // The window system's focus change is handled before the press it came
+    // from, however long the repaint between the two takes.
     if (closedByThePress) {
-        // The teaching-start menu is a Qt pop-up, which Qt closes on a press
-        // outside it; the others close when they lose the activation.
-        if (id == QLatin1String("ID_MODE_TEACHING_SELECT_PAGE")) {
-            popupOf(f.window.get(), id)->close();
-        } else {
-            QTRY_VERIFY(popupOf(f.window.get(), id)->isActiveWindow());
-            f.window->activateWindow();
-        }
-        QTRY_VERIFY(!isOpen(f.window.get(), id));
+        QVERIFY(loseToAPress(f.window.get(), id));
+        // A slow machine may be busy that long before the press arrives.
+        QTest::qWait(DemoPopups::closingClickWindow / 2);
     }
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!isOpen(f.window.get(), id));
 
-    // A later click opens it again.
-    QTest::qWait(DemoPopups::closingClickWindow + 50);
+    // The click after that opens it again, however soon.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(isOpen(f.window.get(), id));
+}
+
+void tst_DemoPopups::nextClickOpens_data()
+{
+    addPopupColumn();
+    QTest::addColumn<QString>("before");
+    addPopupRows(QStringLiteral(", closed by Escape"), QStringLiteral("escape"));
+    addPopupRows(QStringLiteral(", a press elsewhere first"), QStringLiteral("press elsewhere"));
+}
+
+void tst_DemoPopups::nextClickOpens()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, before);
+    DemoWindowFixture f;
+    QVERIFY(f.show());
+    QToolButton *button = f.window->bottomBar()->button(id);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(isOpen(f.window.get(), id));
+
+    if (before == QLatin1String("escape")) {
+        QWidget *popup = popupOf(f.window.get(), id);
+        QTRY_VERIFY(popup->isActiveWindow() || QApplication::activePopupWidget() == popup);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : popup, Qt::Key_Escape);
+        QTRY_VERIFY(!isOpen(f.window.get(), id));
+    } else {
+        // The teacher clicks the bottom bar beside the buttons, then the button.
+        QVERIFY(loseToAPress(f.window.get(), id));
+        QTest::mouseClick(f.window->bottomBar(), Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    // Not the click that closed it: this one opens it.
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(isOpen(f.window.get(), id));
 }
