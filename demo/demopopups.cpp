@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QInputEvent>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QScreen>
@@ -40,7 +40,7 @@ void DemoPopups::open(const QString &key, QWidget *popup, const QJsonObject &rec
         // A pop-up that deletes itself while shown never reports a hide.
         connect(popup, &QObject::destroyed, this, [this, key](QObject *gone) {
             if (m_visible.value(gone))
-                hidden(key);
+                hidden(key, QRect());
             m_keys.remove(gone);
             m_visible.remove(gone);
         });
@@ -54,10 +54,13 @@ void DemoPopups::open(const QString &key, QWidget *popup, const QJsonObject &rec
         popup->activateWindow();
 }
 
-void DemoPopups::hidden(const QString &key)
+void DemoPopups::hidden(const QString &key, const QRect &frame)
 {
-    // Escape (or another key) closed it: the next click is a new request.
-    if (m_keyBeingHandled) {
+    // Hidden by the keyboard (Escape) or by a click inside it (a choice):
+    // the next click on its button is a new request. Hidden by the window
+    // system (activation moved) or by a press outside it: the next press
+    // may be the one that did it.
+    if (m_handling.active && (m_handling.key || frame.contains(m_handling.globalPos))) {
         m_lastHidden.clear();
         return;
     }
@@ -67,14 +70,26 @@ void DemoPopups::hidden(const QString &key)
     m_firstPressAfterHiding = -1;
 }
 
-void DemoPopups::notePress(ulong timestamp)
+void DemoPopups::noteInput(QEvent *event)
 {
-    if (timestamp == m_lastPressTimestamp && timestamp != 0)
+    // What the window system sent; copies forwarded inside the application
+    // (into Qt Quick pages, to parent widgets) are the same input.
+    if (!event->spontaneous())
+        return;
+    const bool key = event->type() == QEvent::KeyPress;
+    m_handling.key = key;
+    m_handling.globalPos = key ? QPoint() : static_cast<QMouseEvent *>(event)->globalPos();
+    // It is being handled until the event loop turns.
+    if (!m_handling.active) {
+        m_handling.active = true;
+        QTimer::singleShot(0, this, [this] { m_handling.active = false; });
+    }
+
+    const ulong timestamp = static_cast<QInputEvent *>(event)->timestamp();
+    if (event->type() != QEvent::MouseButtonPress || timestamp == m_lastPressTimestamp)
         return;
     m_lastPressTimestamp = timestamp;
-    if (m_lastHidden.isEmpty())
-        return;
-    if (++m_pressesSinceHidden == 1)
+    if (!m_lastHidden.isEmpty() && ++m_pressesSinceHidden == 1)
         m_firstPressAfterHiding = m_sinceHidden.elapsed();
 }
 
@@ -82,15 +97,9 @@ bool DemoPopups::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        notePress(static_cast<QInputEvent *>(event)->timestamp());
-        break;
+    case QEvent::MouseButtonRelease:
     case QEvent::KeyPress:
-        // A hide while this key is handled is the keyboard's; the flag
-        // drops when the event loop turns.
-        if (!m_keyBeingHandled) {
-            m_keyBeingHandled = true;
-            QTimer::singleShot(0, this, [this] { m_keyBeingHandled = false; });
-        }
+        noteInput(event);
         break;
     case QEvent::Show:
         if (m_keys.contains(watched))
@@ -99,7 +108,7 @@ bool DemoPopups::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
         if (m_keys.contains(watched) && m_visible.value(watched)) {
             m_visible.insert(watched, false);
-            hidden(m_keys.value(watched));
+            hidden(m_keys.value(watched), static_cast<QWidget *>(watched)->frameGeometry());
         }
         break;
     default:

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class QJsonObject;
@@ -18,7 +19,8 @@ class QWidget;
 // press is the first one after the hide, on the same pop-up's button, is
 // taken as the closing click. Counting presses rather than milliseconds
 // keeps this right on a machine busy repainting between the hide and the
-// press; a hide by the keyboard (Escape) arms nothing.
+// press. A hide by the keyboard (Escape) or by a choice made in the pop-up
+// arms nothing.
 class DemoPopups : public QObject
 {
     Q_OBJECT
@@ -49,11 +51,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void hidden(const QString &key);
+    void hidden(const QString &key, const QRect &frame);
+    void noteInput(QEvent *event);
 
     QHash<QObject *, QString> m_keys;
     QHash<QObject *, bool> m_visible;
-    void notePress(ulong timestamp);
 
     QString m_lastHidden;
     QElapsedTimer m_sinceHidden;
@@ -62,5 +64,10 @@ private:
     int m_pressesSinceHidden = 0;
     qint64 m_firstPressAfterHiding = -1;
     ulong m_lastPressTimestamp = 0;
-    bool m_keyBeingHandled = false;
+    // The input event being handled, if any: what a hide meanwhile came from.
+    struct {
+        bool active = false;
+        bool key = false;
+        QPoint globalPos;
+    } m_handling;
 };

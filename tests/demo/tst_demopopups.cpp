@@ -200,6 +200,8 @@ void tst_DemoPopups::nextClickOpens_data()
     QTest::addColumn<QString>("before");
     addPopupRows(QStringLiteral(", closed by Escape"), QStringLiteral("escape"));
     addPopupRows(QStringLiteral(", a press elsewhere first"), QStringLiteral("press elsewhere"));
+    QTest::newRow("zoom, a choice made in it") << QStringLiteral("ID_SLIDE_PAGE_SCALE") << QStringLiteral("100%");
+    QTest::newRow("proportion, a choice made in it") << QStringLiteral("ID_SETTING_SCALE") << QStringLiteral("16 : 9");
 }
 
 void tst_DemoPopups::nextClickOpens()
@@ -217,10 +219,16 @@ void tst_DemoPopups::nextClickOpens()
         QTRY_VERIFY(popup->isActiveWindow() || QApplication::activePopupWidget() == popup);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : popup, Qt::Key_Escape);
         QTRY_VERIFY(!isOpen(f.window.get(), id));
-    } else {
+    } else if (before == QLatin1String("press elsewhere")) {
         // The teacher clicks the bottom bar beside the buttons, then the button.
         QVERIFY(loseToAPress(f.window.get(), id));
         QTest::mouseClick(f.window->bottomBar(), Qt::LeftButton, {}, QPoint(2, 2));
+    } else {
+        QToolButton *entry = id == QLatin1String("ID_SLIDE_PAGE_SCALE") ? f.window->zoomMenu()->entry(before)
+                                                                         : f.window->proportionPicker()->entry(before);
+        QVERIFY(entry);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTRY_VERIFY(!isOpen(f.window.get(), id));
     }
     // Not the click that closed it: this one opens it.
     QTest::mouseClick(button, Qt::LeftButton);
