@@ -42,6 +42,8 @@ void tst_DemoAbout::initTestCase()
     QVERIFY(m_out.isValid());
     QDir::setSearchPaths(QStringLiteral("iniDir"), {QStringLiteral(QUILLSPAN_DEMO_INI)});
     QVERIFY(m_responder.listen());
+    // A path the test did not set up is not there.
+    m_responder.answer(404, "not here");
     LoopbackResponder::Answer feed;
     feed.body = QJsonDocument(QJsonObject{{QStringLiteral("version"), QStringLiteral("6.1.0.20261201")},
                                           {QStringLiteral("log"), QStringLiteral("Keyboard reordering\r\n<i>Checked</i> updates")},

@@ -54,6 +54,8 @@ void tst_DemoUpdaterWindow::initTestCase()
 {
     QmlWarningGuard::install();
     QVERIFY(m_responder.listen());
+    // A path the test did not set up is not there.
+    m_responder.answer(404, "not here");
     m_responder.answer(QStringLiteral("/pkg/quillspan-6.1.0.pkg"), {200, package});
     m_responder.answer(QStringLiteral("/pkg/failing.pkg"), {500, "no"});
 }
@@ -89,7 +91,7 @@ void tst_DemoUpdaterWindow::downloadAndStage()
     QTemporaryDir staging;
     QVERIFY(staging.isValid());
     const QUrl url = packageUrl.startsWith(QLatin1Char('/')) ? m_responder.url(packageUrl) : QUrl(packageUrl);
-    const int askedBefore = m_responder.requests(url.path());
+    const int askedBefore = m_responder.requestsFor(url.path());
     const QJsonObject result{{QStringLiteral("bUpdate"), true},
                              {QStringLiteral("Version"), QStringLiteral("6.1.0.20261201")},
                              {QStringLiteral("installedVersion"), QStringLiteral("6.0.2.20261020")},
@@ -107,7 +109,7 @@ void tst_DemoUpdaterWindow::downloadAndStage()
     QTRY_VERIFY_WITH_TIMEOUT(done.count() + stagedSpy.count() == 1, 10000);
 
     QVERIFY2(window.statusText().contains(message), qPrintable(window.statusText()));
-    QCOMPARE(m_responder.requests(url.path()) > askedBefore, fetched);
+    QCOMPARE(m_responder.requestsFor(url.path()) > askedBefore, fetched);
     const QStringList files = filesIn(staging.path());
     if (!staged) {
         // Nothing is left behind, not even the partial download.

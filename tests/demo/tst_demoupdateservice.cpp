@@ -60,6 +60,8 @@ void tst_DemoUpdateService::initTestCase()
         file.write("[versionInformation]\nversion=6.0.2.20261020\n");
     }
     QVERIFY(m_responder.listen());
+    // A path the test did not set up is not there.
+    m_responder.answer(404, "not here");
     m_responder.answer(QStringLiteral("/newer.json"), {200, feed(QStringLiteral("6.1.0.20261201"))});
     m_responder.answer(QStringLiteral("/same.json"), {200, feed(QStringLiteral("6.0.2.20261020"))});
     m_responder.answer(QStringLiteral("/failing.json"), {500, "internal error"});
@@ -143,7 +145,7 @@ void tst_DemoUpdateService::check()
     service.setTimeout(1000);
     QSignalSpy results(&service, &DemoUpdateService::sigAllVersionCheckResult);
     QSignalSpy errors(&service, &DemoUpdateService::signalError);
-    const int asked = m_responder.requests(QStringLiteral("/newer.json"));
+    const int asked = m_responder.requestsFor(QStringLiteral("/newer.json"));
     const QJsonObject request = lmCheckupdateThread::checkRequest();
     service.checkVersion(request);
     QTRY_VERIFY_WITH_TIMEOUT(results.count() + errors.count() > 0, 10000);
@@ -157,7 +159,7 @@ void tst_DemoUpdateService::check()
         QVERIFY2(error.message.contains(message), qPrintable(error.message));
         // Offline, the feed's server hears nothing.
         if (offline)
-            QCOMPARE(m_responder.requests(QStringLiteral("/newer.json")), asked);
+            QCOMPARE(m_responder.requestsFor(QStringLiteral("/newer.json")), asked);
         return;
     }
     const QJsonObject result = results.first().first().toJsonObject();

@@ -1,7 +1,11 @@
 #include "loopbackresponder.h"
 
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
 
 LoopbackResponder::LoopbackResponder(QObject *parent)
     : QObject(parent)
@@ -36,6 +40,17 @@ void LoopbackResponder::answer(int status, const QByteArray &body, const QByteAr
     m_status = status;
     m_body = body;
     m_contentType = contentType;
+}
+
+void LoopbackResponder::answer(const QString &path, const Answer &answer)
+{
+    m_answers.insert(path, answer);
+}
+
+int LoopbackResponder::requestsFor(const QString &path) const
+{
+    const QByteArray target = path.toUtf8();
+    return int(std::count_if(requests.cbegin(), requests.cend(), [&](const Request &r) { return r.target == target; }));
 }
 
 void LoopbackResponder::addHeader(const QByteArray &line)
@@ -93,16 +108,47 @@ void LoopbackResponder::readFrom(QTcpSocket *socket)
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
         requests.append(request);
-        if (m_silent)
+        int delayMs = 0;
+        const QByteArray reply = replyTo(request, &delayMs);
+        if (reply.isEmpty())
             continue;
+        const QPointer<QTcpSocket> alive(socket);
+        auto send = [alive, reply] {
+            if (!alive)
+                return;
+            alive->write(reply);
+            alive->disconnectFromHost();
+        };
+        if (delayMs > 0)
+            QTimer::singleShot(delayMs, this, send);
+        else
+            send();
+        return;
+    }
+}
+
+QByteArray LoopbackResponder::replyTo(const Request &request, int *delayMs) const
+{
+    const auto own = m_answers.constFind(QString::fromUtf8(request.target));
+    if (own == m_answers.cend()) {
+        if (m_silent)
+            return {};
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + " Canned\r\n";
         reply += "Content-Type: " + m_contentType + "\r\n";
         reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
         reply += m_headers;
         reply += "Connection: close\r\n\r\n";
-        reply += m_body;
-        socket->write(reply);
-        socket->disconnectFromHost();
-        return;
+        return reply + m_body;
     }
+    const Answer &answer = own.value();
+    if (answer.silent)
+        return {};
+    *delayMs = answer.delayMs;
+    QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";
+    if (!answer.location.isEmpty())
+        reply += "Location: " + answer.location + "\r\n";
+    if (answer.announceLength)
+        reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    reply += "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
+    return reply + answer.body;
 }
