@@ -233,22 +233,20 @@ LmFileShare *DemoCloud::shareDialog() const { return m_share; }
 UserFeedbackWidget *DemoCloud::feedbackDialog() const { return m_feedback; }
 NewFunctionWidget *DemoCloud::whatsNewCard() const { return m_whatsNew; }
 
-QList<DemoCloud::Step> DemoCloud::gallerySteps(DemoWindow *window, const QString &folder,
-                                               std::function<void(QWidget *, const QString &)> shoot,
-                                               std::function<void()> fail)
+GallerySteps DemoCloud::gallerySteps(DemoWindow *window, const GalleryCamera &camera)
 {
+    const QString folder = camera.folder;
+    const auto shoot = camera.shoot;
     DemoCloud *cloud = window->findChild<DemoCloud *>();
     auto frameOf = [](LmFileShare *dialog) -> QWidget * {
         return dialog ? dialog->findChild<QWidget *>(QStringLiteral("mainWidget")) : nullptr;
     };
-    auto expect = [fail](bool ok, const char *what) {
-        if (!ok) {
-            qWarning("gallery: %s", what);
-            fail();
-        }
+    auto expect = [fail = camera.fail](bool ok, const char *what) {
+        if (!ok)
+            fail(QString::fromUtf8(what));
     };
-    QList<Step> steps;
-    steps << Step(QStringLiteral("sharing the lesson: the pages on their way"), [cloud, folder, frameOf, shoot] {
+    GallerySteps steps;
+    steps.append({QStringLiteral("sharing the lesson: the pages on their way"), [cloud, folder, frameOf, shoot] {
         // The gallery's own cloud folder: every run starts from nothing.
         QDir(folder + QStringLiteral("/cloud")).removeRecursively();
         cloud->setSessionLocation(QUrl::fromLocalFile(folder + QStringLiteral("/cloud")));
@@ -256,73 +254,73 @@ QList<DemoCloud::Step> DemoCloud::gallerySteps(DemoWindow *window, const QString
         dialog->initWidget({});
         dialog->show();
         dialog->sltsharefileProgress(2, 5);
-        shoot(frameOf(dialog), QStringLiteral("30-share-progress"));
+        shoot(frameOf(dialog), QStringLiteral("share-progress"));
         dialog->close();
-    });
-    steps << Step(QStringLiteral("sharing the lesson"), [cloud] { cloud->share(); });
-    steps << Step(QStringLiteral("the QR code"), [cloud, frameOf, shoot, expect] {
+    }});
+    steps.append({QStringLiteral("sharing the lesson"), [cloud] { cloud->share(); }});
+    steps.append({QStringLiteral("the QR code"), [cloud, frameOf, shoot, expect] {
         LmFileShare *dialog = cloud->shareDialog();
         QLabel *code = dialog ? dialog->findChild<QLabel *>(QStringLiteral("codeLabel")) : nullptr;
         expect(code && code->isVisible(), "the share's QR code did not come");
         if (dialog)
-            shoot(frameOf(dialog), QStringLiteral("31-share-code"));
-    });
-    steps << Step(QStringLiteral("the code enlarged"), [cloud, shoot] {
+            shoot(frameOf(dialog), QStringLiteral("share-code"));
+    }});
+    steps.append({QStringLiteral("the code enlarged"), [cloud, shoot] {
         if (LmFileShare *dialog = cloud->shareDialog()) {
             QWidget *panel = dialog->findChild<QWidget *>(QStringLiteral("contentPanel"));
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(panel, &press);
             QTimer::singleShot(200, dialog, [dialog, shoot] {
-                shoot(dialog->findChild<QWidget *>(QStringLiteral("overlay")), QStringLiteral("32-share-code-enlarged"));
+                shoot(dialog->findChild<QWidget *>(QStringLiteral("overlay")), QStringLiteral("share-code-enlarged"));
                 dialog->findChild<QToolButton *>(QStringLiteral("roundCloseButton"))->click();
             });
         }
-    });
-    steps << Step(QStringLiteral("sharing while offline"), [cloud] {
+    }});
+    steps.append({QStringLiteral("sharing while offline"), [cloud] {
         cloud->setOffline(true);
         cloud->share();
-    });
-    steps << Step(QStringLiteral("the network error"), [cloud, frameOf, shoot, expect] {
+    }});
+    steps.append({QStringLiteral("the network error"), [cloud, frameOf, shoot, expect] {
         LmFileShare *dialog = cloud->shareDialog();
         QLabel *status = dialog ? dialog->findChild<QLabel *>(QStringLiteral("statusLabel")) : nullptr;
         expect(status && status->text() == LmWidgetHelper::keyText(QStringLiteral("ID_NetWork_Connect_Error")), "the share's error view did not come");
         if (dialog) {
-            shoot(frameOf(dialog), QStringLiteral("33-share-network-error"));
+            shoot(frameOf(dialog), QStringLiteral("share-network-error"));
             dialog->close();
         }
         cloud->setOffline(false);
-    });
-    steps << Step(QStringLiteral("feedback with a wrong contact"), [cloud, shoot, expect] {
+    }});
+    steps.append({QStringLiteral("feedback with a wrong contact"), [cloud, shoot, expect] {
         UserFeedbackWidget *form = cloud->showFeedback();
         form->findChild<QTextEdit *>(QStringLiteral("feedbackEdit"))->setPlainText(QStringLiteral("The QR code is handy."));
         form->findChild<QLineEdit *>(QStringLiteral("contactEdit"))->setText(QStringLiteral("my phone"));
         form->findChild<QPushButton *>(QStringLiteral("submitBtn"))->click();
         expect(form->findChild<QLabel *>(QStringLiteral("errorLabel"))->isVisible(), "the feedback form showed no error");
-        QTimer::singleShot(100, form, [form, shoot] { shoot(form, QStringLiteral("34-feedback-error")); });
-    });
-    steps << Step(QStringLiteral("feedback sent"), [cloud] {
+        QTimer::singleShot(100, form, [form, shoot] { shoot(form, QStringLiteral("feedback-error")); });
+    }});
+    steps.append({QStringLiteral("feedback sent"), [cloud] {
         UserFeedbackWidget *form = cloud->feedbackDialog();
         if (!form)
             return;
         form->findChild<QLineEdit *>(QStringLiteral("contactEdit"))->setText(QStringLiteral("teacher@school.example"));
         form->findChild<QPushButton *>(QStringLiteral("submitBtn"))->click();
-    });
-    steps << Step(QStringLiteral("the notice"), [shoot, expect] {
+    }});
+    steps.append({QStringLiteral("the notice"), [shoot, expect] {
         userfeedbackWarnWidget *notice = nullptr;
         for (QWidget *widget : QApplication::topLevelWidgets())
             notice = notice ? notice : qobject_cast<userfeedbackWarnWidget *>(widget);
         expect(notice, "the feedback notice did not come");
         if (notice) {
-            shoot(notice, QStringLiteral("35-feedback-notice"));
+            shoot(notice, QStringLiteral("feedback-notice"));
             notice->close();
         }
-    });
-    steps << Step(QStringLiteral("what's new"), [cloud, shoot] {
+    }});
+    steps.append({QStringLiteral("what's new"), [cloud, shoot] {
         NewFunctionWidget *card = cloud->showWhatsNew();
         QTimer::singleShot(100, card, [card, shoot] {
-            shoot(card, QStringLiteral("36-whats-new"));
+            shoot(card, QStringLiteral("whats-new"));
             card->close();
         });
-    });
+    }});
     return steps;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gallerycamera.h"
+
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -67,11 +69,8 @@ public:
     UserFeedbackWidget *feedbackDialog() const;
     NewFunctionWidget *whatsNewCard() const;
 
-    // The gallery's views of the cloud dialogs; `shoot` photographs a
-    // widget, `fail` counts a view that did not come.
-    using Step = QPair<QString, std::function<void()>>;
-    static QList<Step> gallerySteps(DemoWindow *window, const QString &folder,
-                                    std::function<void(QWidget *, const QString &)> shoot, std::function<void()> fail);
+    // The gallery's views of the cloud dialogs.
+    static GallerySteps gallerySteps(DemoWindow *window, const GalleryCamera &camera);
 
 Q_SIGNALS:
     void offlineChanged(bool offline);

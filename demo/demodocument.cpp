@@ -154,9 +154,23 @@ void DemoDocument::reorder(const QVector<DemoSlide *> &order, const QVector<int>
     notify(0, rows);
 }
 
+void DemoDocument::setPageColour(const QColor &colour)
+{
+    m_pageColour = colour.isValid() ? colour : QColor(Qt::white);
+    // Pages out of the lesson but kept for undo come back in it too.
+    for (DemoSlide *slide : findChildren<DemoSlide *>(QString(), Qt::FindDirectChildrenOnly))
+        slide->setBackgroundBrush(m_pageColour);
+}
+
+QColor DemoDocument::pageColour() const
+{
+    return m_pageColour;
+}
+
 DemoSlide *DemoDocument::createSlide()
 {
     auto *s = new DemoSlide(QStringLiteral("slide-%1").arg(m_nextId++), getPageRect(), this);
+    s->setBackgroundBrush(m_pageColour);
     connect(s, &DemoSlide::built, this, &DemoDocument::slideBuilt);
     return s;
 }

@@ -3,6 +3,7 @@
 #include "ilmpresentation.h"
 #include "ilmpresentationdata.h"
 
+#include <QColor>
 #include <QObject>
 #include <QVector>
 
@@ -70,6 +71,9 @@ public:
     void setFrameProportion(const QString &proportion);
     QString title() const;
     void setTitle(const QString &title);
+    // The colour of every page, those made later included (white at first).
+    void setPageColour(const QColor &colour);
+    QColor pageColour() const;
 
 Q_SIGNALS:
     void presentationChanged(int nType, QVector<int> rows);
@@ -85,4 +89,5 @@ private:
     bool m_partialLoad = false;
     bool m_noticesQueued = false;
     int m_nextId = 1;
+    QColor m_pageColour = Qt::white;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gallerycamera.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <memory>
@@ -38,6 +40,9 @@ public:
     // their kinds drawn next; one step of the edit history.
     void setLineColor(const QColor &color);
     void setLineWidth(qreal width);
+
+    // The gallery's views of the two pickers and of shapes and tools on a page.
+    static GallerySteps gallerySteps(DemoWindow *window, const GalleryCamera &camera);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,10 +1,10 @@
+#include "demopickers.h"
+
 #include "democanvas.h"
 #include "democanvasgestures.h"
 #include "democlassroomtools.h"
 #include "democommandregistry.h"
-#include "demopickers.h"
 #include "demowindow.h"
-#include "gallery.h"
 #include "lmclockprogram.h"
 #include "lmprepareuniversaltoolwidget.h"
 #include "lmshapeselectwidget.h"
@@ -52,34 +52,36 @@ void recordClockFolder(const QString &folder)
 
 } // namespace
 
-void addPickerGallerySteps(Gallery &gallery, DemoWindow *window)
+GallerySteps DemoPickers::gallerySteps(DemoWindow *window, const GalleryCamera &camera)
 {
+    GallerySteps steps;
+    auto addStep = [&steps](const QString &what, std::function<void()> step) { steps.append({what, std::move(step)}); };
     DemoPickers *pickers = window->pickers();
-    gallery.addStep(QStringLiteral("the shape picker on all shapes"), [&gallery, pickers] {
+    addStep(QStringLiteral("the shape picker on all shapes"), [camera, pickers] {
         pickers->openShapePicker();
-        gallery.shootScreen(QStringLiteral("40-shape-picker-all"));
+        camera.shootScreen(QStringLiteral("shape-picker-all"));
     });
-    gallery.addStep(QStringLiteral("the shape picker on the special shapes"), [&gallery, pickers] {
+    addStep(QStringLiteral("the shape picker on the special shapes"), [camera, pickers] {
         QQuickWidget *view = pickers->shapePicker()->quickWidget();
         clickItem(view, findItem(findItem(view->rootObject(), QStringLiteral("categoryList")),
                                  QStringLiteral("ID_MATH_2D_SHAPE_SPECIAL")));
-        gallery.shoot(pickers->shapePicker(), QStringLiteral("41-shape-picker-special"));
+        camera.shoot(pickers->shapePicker(), QStringLiteral("shape-picker-special"));
         pickers->shapePicker()->windowDestroy();
     });
-    gallery.addStep(QStringLiteral("the tool picker without the clock program"), [&gallery, pickers] {
+    addStep(QStringLiteral("the tool picker without the clock program"), [camera, pickers] {
         const QString installed = LmClockProgram::installPath();
         recordClockFolder(QString());
         pickers->openToolPicker();
-        gallery.shoot(pickers->toolPicker(), QStringLiteral("42-tool-picker-seven"));
+        camera.shoot(pickers->toolPicker(), QStringLiteral("tool-picker-seven"));
         pickers->toolPicker()->windowDestroy();
         recordClockFolder(installed);
     });
-    gallery.addStep(QStringLiteral("the tool picker with the clock program"), [&gallery, pickers] {
+    addStep(QStringLiteral("the tool picker with the clock program"), [camera, pickers] {
         pickers->openToolPicker();
-        gallery.shoot(pickers->toolPicker(), QStringLiteral("43-tool-picker-eight"));
+        camera.shoot(pickers->toolPicker(), QStringLiteral("tool-picker-eight"));
         pickers->toolPicker()->windowDestroy();
     });
-    gallery.addStep(QStringLiteral("shapes, a ruler and a protractor on a page"), [&gallery, window] {
+    addStep(QStringLiteral("shapes, a ruler and a protractor on a page"), [camera, window] {
         DemoCanvas *canvas = window->canvas();
         const QRectF page = canvas->sceneRect();
         const QPointF origin = page.topLeft();
@@ -104,6 +106,7 @@ void addPickerGallerySteps(Gallery &gallery, DemoWindow *window)
             window->commands()->getAction(QStringLiteral("ID_LM_SHOW_GENERAL_TOOL"))
                 ->execute(QJsonObject{{QStringLiteral("Tool"), QLatin1String(tool)}});
         canvas->scene()->clearSelection();
-        gallery.shoot(window, QStringLiteral("44-shapes-and-tools"));
+        camera.shoot(window, QStringLiteral("shapes-and-tools"));
     });
+    return steps;
 }

@@ -3,6 +3,7 @@
 #include "democanvas.h"
 #include "democommandregistry.h"
 #include "democonfigstore.h"
+#include "demodocument.h"
 #include "demolanguage.h"
 #include "demowindow.h"
 #include "lmcustomsettingwidget.h"
@@ -299,7 +300,9 @@ void DemoPreferences::apply()
     if (DemoLanguage::isKnown(language) && language != m_window->language())
         m_window->setLanguage(language);
 
-    m_canvas->setPageColour(QColor(m_store->getValue(QStringLiteral("frameSlideBackColor")).toString()));
+    const QColor pageColour(m_store->getValue(QStringLiteral("frameSlideBackColor")).toString());
+    m_canvas->setPageColour(pageColour);
+    m_window->document()->setPageColour(pageColour);
     m_canvas->setReferenceLines(m_store->getValue(QStringLiteral("frameOpenReferSubline")).toBool(),
                                 QColor(m_store->getValue(QStringLiteral("frameSublineColor")).toString()));
 
@@ -326,16 +329,16 @@ void DemoPreferences::pressSideKey()
         tr("Side key: %1").arg(QCoreApplication::translate("settingqml", tool.toLatin1().constData())), 3000);
 }
 
-void DemoPreferences::addGallerySteps(DemoWindow *window,
-                                      const std::function<void(const QString &, std::function<void()>)> &addStep,
-                                      const std::function<void(QWidget *, const QString &)> &shoot)
+GallerySteps DemoPreferences::gallerySteps(DemoWindow *window, const GalleryCamera &camera)
 {
+    GallerySteps steps;
+    auto addStep = [&steps](const QString &what, std::function<void()> step) { steps.append({what, std::move(step)}); };
+    const auto shoot = camera.shoot;
     auto preferences = [window] { return window->findChild<DemoPreferences *>(QStringLiteral("demoPreferences")); };
     const QStringList tabs{QStringLiteral("common"), QStringLiteral("page"), QStringLiteral("draw"), QStringLiteral("shortcut")};
     for (const double scale : {1.0, 1.5}) {
-        for (int index = 0; index < tabs.size(); ++index) {
-            const QString tab = tabs.at(index);
-            const QString name = QStringLiteral("pref-%1-%2-%3").arg(index + 1).arg(tab).arg(scale == 1.0 ? QStringLiteral("1.0") : QStringLiteral("1.5"));
+        for (const QString &tab : tabs) {
+            const QString name = QStringLiteral("preferences-%1-%2").arg(tab, scale == 1.0 ? QStringLiteral("1.0") : QStringLiteral("1.5"));
             addStep(QStringLiteral("the preferences' %1 tab at scale %2").arg(tab).arg(scale), [preferences, scale, tab] {
                 const QVariant before = qApp->property("scalefactor");
                 qApp->setProperty("scalefactor", scale);
@@ -357,7 +360,7 @@ void DemoPreferences::addGallerySteps(DemoWindow *window,
     });
     addStep(QStringLiteral("photograph it"), [window, preferences, shoot] {
         if (LmCustomSettingWidget *dialog = preferences()->dialog()) {
-            shoot(dialog, QStringLiteral("pref-5-common-zh_CN"));
+            shoot(dialog, QStringLiteral("preferences-common-zh_CN"));
             dialog->close();
         }
         window->setLanguage(QStringLiteral("en"));
@@ -372,11 +375,12 @@ void DemoPreferences::addGallerySteps(DemoWindow *window,
         clickPageItem(dialog, QStringLiteral("okButton"));
     });
     addStep(QStringLiteral("the canvas after OK"), [window, preferences, shoot] {
-        shoot(window, QStringLiteral("pref-6-window-after-ok"));
+        shoot(window, QStringLiteral("preferences-window-after-ok"));
         // The tour goes on with the page as it was.
         DemoPreferences *demo = preferences();
         demo->m_store->setValue(QStringLiteral("frameSlideBackColor"), QStringLiteral("#ffffff"));
         demo->m_store->setValue(QStringLiteral("frameOpenReferSubline"), QStringLiteral("false"));
         demo->apply();
     });
+    return steps;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gallerycamera.h"
+
 #include <QColor>
 #include <QFont>
 #include <QJsonObject>
@@ -101,8 +103,7 @@ public:
     static QQuickItem *pageItem(LmCustomSettingWidget *dialog, const QString &name);
 
     // Gallery views of the dialog: each tab at two scales, the common tab in Chinese.
-    static void addGallerySteps(DemoWindow *window, const std::function<void(const QString &, std::function<void()>)> &addStep,
-                                const std::function<void(QWidget *, const QString &)> &shoot);
+    static GallerySteps gallerySteps(DemoWindow *window, const GalleryCamera &camera);
 
 private:
     void pressSideKey();

@@ -39,15 +39,17 @@ void drawWave(DemoCanvas *canvas, QPoint from, int length, int height)
 
 } // namespace
 
-void addTitleBarGallerySteps(DemoWindow *window, const std::function<void(const QString &, std::function<void()>)> &addStep,
-                             const std::function<void(QWidget *, const QString &)> &shoot,
-                             const std::function<void(const QString &)> &shootScreen)
+GallerySteps titleBarGallerySteps(DemoWindow *window, const GalleryCamera &camera)
 {
+    GallerySteps steps;
+    auto addStep = [&steps](const QString &what, std::function<void()> step) { steps.append({what, std::move(step)}); };
+    const auto shoot = camera.shoot;
+    const auto shootScreen = camera.shootScreen;
     auto bar = [window] { return window->findChild<DemoTitleBar *>(); };
 
-    addStep(QStringLiteral("the title bar"), [bar, shoot] { shoot(bar()->toolBar(), QStringLiteral("30-title-bar")); });
+    addStep(QStringLiteral("the title bar"), [bar, shoot] { shoot(bar()->toolBar(), QStringLiteral("title-bar")); });
 
-    const char *const menus[] = {"31-title-menu-file", "32-title-menu-edit", "33-title-menu-draw", "34-title-menu-help"};
+    const char *const menus[] = {"title-menu-file", "title-menu-edit", "title-menu-draw", "title-menu-help"};
     for (int i = 0; i < 4; ++i) {
         const QString name = QString::fromLatin1(menus[i]);
         addStep(QStringLiteral("the title bar's menu %1").arg(i + 1), [window, bar, shootScreen, i, name] {
@@ -72,7 +74,7 @@ void addTitleBarGallerySteps(DemoWindow *window, const std::function<void(const 
             QApplication::sendEvent(menu, &right);
         });
         QTimer::singleShot(400, window, [shootScreen] {
-            shootScreen(QStringLiteral("35-file-menu"));
+            shootScreen(QStringLiteral("file-menu"));
             closePopups();
         });
     });
@@ -96,7 +98,8 @@ void addTitleBarGallerySteps(DemoWindow *window, const std::function<void(const 
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(canvas->viewport(), &press);
         }
-        shoot(window, QStringLiteral("36-window-pens"));
+        shoot(window, QStringLiteral("window-pens"));
         bar()->drawingTools()->choose(QStringLiteral("ID_ITEM_STROKE_SELECT"));
     });
+    return steps;
 }

@@ -378,19 +378,19 @@ void clickOnPage(LmprepareFunctionToolbar *toolbar, const QString &name)
 }
 } // namespace
 
-DemoToolbar::Steps DemoToolbar::gallerySteps(DemoWindow *window, const Camera &camera)
+GallerySteps DemoToolbar::gallerySteps(DemoWindow *window, const GalleryCamera &camera)
 {
     auto bar = [window] { return window->findChild<DemoToolbar *>(); };
-    Steps steps;
+    GallerySteps steps;
     auto add = [&steps](const QString &what, std::function<void()> step) { steps.append(qMakePair(what, std::move(step))); };
 
     add(QStringLiteral("the function toolbar, signed out"), [bar, camera] {
         bar()->account()->logout(QString(), QString());
-        camera.shoot(bar()->toolbarArea(), QStringLiteral("30-toolbar-signed-out"));
+        camera.shoot(bar()->toolbarArea(), QStringLiteral("toolbar-signed-out"));
     });
     add(QStringLiteral("the function toolbar, signed in"), [bar, camera] {
         bar()->account()->signIn(QStringLiteral("Zhang Wei"));
-        camera.shoot(bar()->toolbarArea(), QStringLiteral("31-toolbar-signed-in"));
+        camera.shoot(bar()->toolbarArea(), QStringLiteral("toolbar-signed-in"));
     });
     add(QStringLiteral("the account drop-down"), [bar, camera] {
         clickOnPage(bar()->toolbar(), QStringLiteral("accountArea"));
@@ -399,19 +399,14 @@ DemoToolbar::Steps DemoToolbar::gallerySteps(DemoWindow *window, const Camera &c
             auto *drop = root ? root->findChild<QWindow *>(QStringLiteral("loginDrop")) : nullptr;
             if (!drop || !drop->isVisible())
                 camera.fail(QStringLiteral("the account drop-down did not open"));
-            camera.shootScreen(QStringLiteral("32-account-drop-down"));
+            camera.shootScreen(QStringLiteral("account-drop-down"));
             if (drop)
                 drop->close();
         });
     });
-    const struct
-    {
-        const char *state;
-        const char *name;
-    } saveStates[] = {{"saving", "33-save-saving"}, {"success", "34-save-success"}, {"failed", "35-save-failed"}};
-    for (const auto &save : saveStates) {
-        const QString state = QString::fromLatin1(save.state);
-        const QString name = QString::fromLatin1(save.name);
+    for (const char *saveState : {"saving", "success", "failed"}) {
+        const QString state = QString::fromLatin1(saveState);
+        const QString name = QStringLiteral("save-") + state;
         add(QStringLiteral("the Save button, ") + state, [bar, camera, state, name] {
             bar()->toolbar()->setSaveBtnStateImage(state);
             QTimer::singleShot(100, bar(), [bar, camera, name] { camera.shoot(bar()->toolbarArea(), name); });
@@ -423,7 +418,7 @@ DemoToolbar::Steps DemoToolbar::gallerySteps(DemoWindow *window, const Camera &c
         QTimer::singleShot(300, bar(), [bar, camera] {
             if (!bar()->mediaPanel()->isVisible())
                 camera.fail(QStringLiteral("the media panel did not open"));
-            camera.shootScreen(QStringLiteral("36-media-panel"));
+            camera.shootScreen(QStringLiteral("media-panel"));
             bar()->mediaPanel()->hide();
         });
     });
@@ -432,7 +427,7 @@ DemoToolbar::Steps DemoToolbar::gallerySteps(DemoWindow *window, const Camera &c
         QTimer::singleShot(300, bar(), [bar, camera] {
             if (!bar()->mindmapPanel()->isVisible())
                 camera.fail(QStringLiteral("the mind-map panel did not open"));
-            camera.shootScreen(QStringLiteral("37-mindmap-panel"));
+            camera.shootScreen(QStringLiteral("mindmap-panel"));
             bar()->mindmapPanel()->hide();
         });
     });
@@ -471,7 +466,7 @@ DemoToolbar::Steps DemoToolbar::gallerySteps(DemoWindow *window, const Camera &c
         }
         place(0.24);
         QFile::remove(picture);
-        QTimer::singleShot(300, bar(), [window, camera] { camera.shoot(window, QStringLiteral("38-page-picture-and-mindmap")); });
+        QTimer::singleShot(300, bar(), [window, camera] { camera.shoot(window, QStringLiteral("page-picture-and-mindmap")); });
     });
     return steps;
 }

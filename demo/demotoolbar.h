@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demotoolbaritems.h"
+#include "gallerycamera.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,15 +47,8 @@ public:
     using FileChooser = std::function<QString(const QString &title, const QString &filter)>;
     void setFileChooser(FileChooser chooser);
 
-    // Gallery steps: what each shows, and the step.
-    struct Camera
-    {
-        std::function<void(QWidget *, const QString &)> shoot;
-        std::function<void(const QString &)> shootScreen;
-        std::function<void(const QString &)> fail;
-    };
-    using Steps = QList<QPair<QString, std::function<void()>>>;
-    static Steps gallerySteps(DemoWindow *window, const Camera &camera);
+    // The gallery's views of the toolbar, its account drop-down and panels.
+    static GallerySteps gallerySteps(DemoWindow *window, const GalleryCamera &camera);
 
 public Q_SLOTS:
     // The lesson-file service's progress, shown on the Save button.

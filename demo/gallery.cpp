@@ -5,6 +5,7 @@
 #include "democloud.h"
 #include "democommandregistry.h"
 #include "demodocument.h"
+#include "demopickers.h"
 #include "demopreferences.h"
 #include "demoslidebuilder.h"
 #include "demotoolbar.h"
@@ -43,7 +44,7 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
     auto list = [this] { return m_window->navigator(); };
     auto rowCentre = [list](int row) { return list()->visualItemRect(list()->item(row)).center(); };
 
-    addStep(QStringLiteral("the whole window"), [this] { shoot(m_window, QStringLiteral("01-window")); });
+    addStep(QStringLiteral("the whole window"), [this] { shoot(m_window, QStringLiteral("window")); });
 
     addStep(QStringLiteral("a multi-selection"), [this, list, rowCentre] {
         auto click = [list, rowCentre](int row, Qt::KeyboardModifiers modifiers) {
@@ -58,11 +59,11 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         };
         click(1, Qt::NoModifier);
         click(3, Qt::ShiftModifier);
-        shoot(m_window, QStringLiteral("02-window-multiselect"));
+        shoot(m_window, QStringLiteral("window-multiselect"));
     });
 
     addStep(QStringLiteral("the context menu on a selected page"), [this, list, rowCentre] {
-        showContextMenu(list()->viewport(), rowCentre(2), QStringLiteral("03-context-menu"));
+        showContextMenu(list()->viewport(), rowCentre(2), QStringLiteral("context-menu"));
     });
 
     addStep(QStringLiteral("dragging page 2 below page 5"), [this, list, rowCentre] {
@@ -72,49 +73,49 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
     });
 
     addStep(QStringLiteral("the navigator after the reorder"), [this] {
-        shoot(m_window->navigatorPanel(), QStringLiteral("04-navigator-after-reorder"));
-        shoot(m_window, QStringLiteral("05-window-after-reorder"));
+        shoot(m_window->navigatorPanel(), QStringLiteral("navigator-after-reorder"));
+        shoot(m_window, QStringLiteral("window-after-reorder"));
     });
 
     addStep(QStringLiteral("copying page 1: paste becomes available"), [this, list, rowCentre] {
         m_window->navigatorPanel()->setActiveByIndex(0);
         m_window->canvas()->showSlide(0);
         m_window->commands()->command(QStringLiteral("ID_SLIDE_COPY"))->execute();
-        showContextMenu(list()->viewport(), rowCentre(0), QStringLiteral("06-context-menu-after-copy"));
+        showContextMenu(list()->viewport(), rowCentre(0), QStringLiteral("context-menu-after-copy"));
     });
 
     addStep(QStringLiteral("pages still loading"), [this, list] {
         // Scrolled by the program, not released by a user: nothing asked yet.
         list()->verticalScrollBar()->setValue(list()->verticalScrollBar()->maximum());
-        shoot(m_window->navigatorPanel(), QStringLiteral("07-navigator-loading"));
+        shoot(m_window->navigatorPanel(), QStringLiteral("navigator-loading"));
         Q_EMIT list()->verticalScrollBar()->sliderReleased();
     });
 
     addStep(QStringLiteral("pages built on request"), [this] {
         QTimer::singleShot(DemoSlideBuilder::buildDelay + 200, this, [this] {
-            shoot(m_window->navigatorPanel(), QStringLiteral("08-navigator-loaded"));
+            shoot(m_window->navigatorPanel(), QStringLiteral("navigator-loaded"));
         });
     });
 
     auto barButton = [this](const char *id) { return m_window->bottomBar()->button(QString::fromLatin1(id)); };
 
-    addStep(QStringLiteral("the bottom bar"), [this] { shoot(m_window->bottomBar(), QStringLiteral("10-bottom-bar")); });
+    addStep(QStringLiteral("the bottom bar"), [this] { shoot(m_window->bottomBar(), QStringLiteral("bottom-bar")); });
 
     addStep(QStringLiteral("the zoom menu"), [this, barButton] {
         barButton("ID_SLIDE_PAGE_SCALE")->click();
         QTimer::singleShot(200, this, [this] {
-            shootScreen(QStringLiteral("11-zoom-menu"));
+            shootScreen(QStringLiteral("zoom-menu"));
             m_window->zoomMenu()->entry(QStringLiteral("200%"))->click();
         });
     });
 
-    addStep(QStringLiteral("the canvas at 200 %"), [this] { shoot(m_window, QStringLiteral("12-window-zoom-200")); });
+    addStep(QStringLiteral("the canvas at 200 %"), [this] { shoot(m_window, QStringLiteral("window-zoom-200")); });
 
     addStep(QStringLiteral("fitting the page again, then the proportion picker"), [this, barButton] {
         m_window->zoomMenu()->setScaleRate(LmWidgetHelper::keyText(QStringLiteral("ID_PAGE_SELF_ADAPT")));
         barButton("ID_SETTING_SCALE")->click();
         QTimer::singleShot(200, this, [this] {
-            shootScreen(QStringLiteral("13-proportion-picker"));
+            shootScreen(QStringLiteral("proportion-picker"));
             m_window->proportionPicker()->entry(QStringLiteral("4 : 3"))->click();
         });
     });
@@ -123,19 +124,19 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
     // waits in that question until this step answers it.
     addStep(QStringLiteral("a narrower page asks first"), [this] {
         QTimer::singleShot(400, this, [this] {
-            shootScreen(QStringLiteral("14-confirm-narrower-page"));
+            shootScreen(QStringLiteral("confirm-narrower-page"));
             answerProportionQuestion();
         });
     });
 
     addStep(QStringLiteral("pages in 4 : 3"), [this] {
         expectProportion(QStringLiteral("4:3"));
-        shoot(m_window, QStringLiteral("14-window-4-3"));
+        shoot(m_window, QStringLiteral("window-4-3"));
     });
 
     addStep(QStringLiteral("leaving 4 : 3 asks first"), [this] {
         QTimer::singleShot(400, this, [this] {
-            shootScreen(QStringLiteral("15-confirm-proportion"));
+            shootScreen(QStringLiteral("confirm-proportion"));
             answerProportionQuestion();
         });
         m_window->proportionPicker()->setPageScaleRate(QStringLiteral("16 : 9"));
@@ -145,7 +146,7 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
     addStep(QStringLiteral("the teaching-start menu"), [this, barButton] {
         barButton("ID_MODE_TEACHING_SELECT_PAGE")->click();
         QTimer::singleShot(400, this, [this] {
-            shootScreen(QStringLiteral("16-teaching-start-menu"));
+            shootScreen(QStringLiteral("teaching-start-menu"));
             if (LmBottomPlayWidget *menu = m_window->playMenu())
                 menu->setPalyMode(QStringLiteral("ID_MODE_TEACHING_CURRENT_PAGE"));
         });
@@ -153,47 +154,43 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
 
     addStep(QStringLiteral("teaching, full screen"), [this] {
         if (TeachingView *view = m_window->teachingView()) {
-            shoot(view, QStringLiteral("17-teaching-view"));
+            shoot(view, QStringLiteral("teaching-view"));
             view->finish();
         } else {
-            qWarning("gallery: the teaching view did not open");
-            ++m_failures;
+            fail(QStringLiteral("the teaching view did not open"));
         }
     });
 
-    for (const auto &step : DemoCloud::gallerySteps(m_window, m_directory.path(), [this](QWidget *w, const QString &name) { shoot(w, name); }, [this] { ++m_failures; }))
-        addStep(step.first, step.second);
+    m_steps += DemoCloud::gallerySteps(m_window, camera());
 
     addStep(QStringLiteral("a long export in progress"), [this] {
         LmBottomStatusBar *bar = m_window->bottomBar();
         bar->showProgressBar(QStringLiteral("imageexport"));
         bar->progressChange(40);
-        shoot(bar, QStringLiteral("18-bottom-bar-progress"));
+        shoot(bar, QStringLiteral("bottom-bar-progress"));
         bar->progressEnd();
         // The export delivers events while it runs: photographed halfway,
         // with its Cancel button in the status bar.
-        QTimer::singleShot(250, this, [this] { shoot(m_window, QStringLiteral("18-window-exporting")); });
+        QTimer::singleShot(250, this, [this] { shoot(m_window, QStringLiteral("window-exporting")); });
         const QString exportDir = m_directory.filePath(QStringLiteral("export"));
         if (m_window->exportPages(exportDir) != m_window->document()->getSlideCount())
-            ++m_failures;
+            fail(QStringLiteral("the export left pages out"));
     });
 
     addStep(QStringLiteral("roaming on"), [this, barButton] {
         barButton("ID_SLIDE_TRANSFORMER_ROVE")->click();
-        shoot(m_window->bottomBar(), QStringLiteral("19-bottom-bar-roaming"));
+        shoot(m_window->bottomBar(), QStringLiteral("bottom-bar-roaming"));
         barButton("ID_SLIDE_TRANSFORMER_ROVE")->click();
     });
 
-    addTitleBarGallerySteps(m_window, [this](const QString &what, std::function<void()> step) { addStep(what, std::move(step)); },
-                            [this](QWidget *widget, const QString &name) { shoot(widget, name); },
-                            [this](const QString &name) { shootScreen(name); });
+    m_steps += titleBarGallerySteps(m_window, camera());
 
     addStep(QStringLiteral("the navigator for fully built lessons"), [this] {
         m_window->setNavigator(DemoWindow::Navigator::FullyLoaded);
-        QTimer::singleShot(200, this, [this] { shoot(m_window, QStringLiteral("09-window-fully-loaded-navigator")); });
+        QTimer::singleShot(200, this, [this] { shoot(m_window, QStringLiteral("window-fully-loaded-navigator")); });
     });
 
-    DemoPreferences::addGallerySteps(m_window, [this](const QString &what, std::function<void()> step) { addStep(what, std::move(step)); }, [this](QWidget *widget, const QString &name) { shoot(widget, name); });
+    m_steps += DemoPreferences::gallerySteps(m_window, camera());
 
     addStep(QStringLiteral("the long lesson, halfway through"), [this, list] {
         m_window->setNavigator(DemoWindow::Navigator::OnDemand);
@@ -206,18 +203,31 @@ Gallery::Gallery(DemoWindow *window, const QString &directory, QObject *parent)
         m_window->navigatorPanel()->setActiveByIndex(row);
         m_window->canvas()->showSlide(row);
         QTimer::singleShot(DemoSlideBuilder::buildDelay + 200, this,
-                           [this] { shoot(m_window, QStringLiteral("20-window-long-lesson")); });
+                           [this] { shoot(m_window, QStringLiteral("window-long-lesson")); });
     });
 
-    DemoAbout::addGallerySteps(m_window, [this](const QString &what, std::function<void()> step) { addStep(what, std::move(step)); },
-                               [this](QWidget *widget, const QString &name) { shoot(widget, name); });
-    addPickerGallerySteps(*this, m_window);
-    m_steps += DemoToolbar::gallerySteps(m_window, {[this](QWidget *w, const QString &n) { shoot(w, n); }, [this](const QString &n) { shootScreen(n); }, [this](const QString &why) { qWarning("gallery: %s", qPrintable(why)); ++m_failures; }});
+    m_steps += DemoAbout::gallerySteps(m_window, camera());
+    m_steps += DemoPickers::gallerySteps(m_window, camera());
+    m_steps += DemoToolbar::gallerySteps(m_window, camera());
 }
 
 void Gallery::addStep(const QString &what, std::function<void()> step)
 {
     m_steps.append(qMakePair(what, std::move(step)));
+}
+
+GalleryCamera Gallery::camera()
+{
+    return {[this](QWidget *widget, const QString &name) { shoot(widget, name); },
+            [this](const QString &name) { shootScreen(name); },
+            [this](const QString &why) { fail(why); },
+            m_directory.path()};
+}
+
+void Gallery::fail(const QString &why)
+{
+    qWarning("gallery: %s", qPrintable(why));
+    ++m_failures;
 }
 
 void Gallery::start()
@@ -243,19 +253,16 @@ void Gallery::runNext()
 
 void Gallery::save(const QPixmap &picture, const QString &name)
 {
-    const QString file = m_directory.filePath(name + QStringLiteral(".png"));
-    if (picture.isNull() || !picture.save(file)) {
-        qWarning("gallery: could not write %s", qPrintable(file));
-        ++m_failures;
-    }
+    const QString file = m_directory.filePath(QStringLiteral("%1-%2.png").arg(++m_pictures, 2, 10, QLatin1Char('0')).arg(name));
+    if (picture.isNull() || !picture.save(file))
+        fail(QStringLiteral("could not write %1").arg(file));
 }
 
 void Gallery::answerProportionQuestion()
 {
     auto *dialog = qobject_cast<PageScaleWgt *>(QApplication::activeModalWidget());
     if (!dialog) {
-        qWarning("gallery: the page proportion's question did not open");
-        ++m_failures;
+        fail(QStringLiteral("the page proportion's question did not open"));
         return;
     }
     dialog->changeButton()->click();
@@ -265,11 +272,9 @@ void Gallery::answerProportionQuestion()
 void Gallery::expectProportion(const QString &proportion)
 {
     // A picture of the wrong proportion would show what it does not say.
-    if (qApp->property("frameProportion").toString() != proportion) {
-        qWarning("gallery: pages are %s, not %s", qPrintable(qApp->property("frameProportion").toString()),
-                 qPrintable(proportion));
-        ++m_failures;
-    }
+    const QString actual = qApp->property("frameProportion").toString();
+    if (actual != proportion)
+        fail(QStringLiteral("pages are %1, not %2").arg(actual, proportion));
 }
 
 void Gallery::shoot(QWidget *widget, const QString &name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gallerycamera.h"
+
 #include <QDir>
 #include <QObject>
 #include <QPoint>
@@ -11,7 +13,8 @@ class QPixmap;
 class QWidget;
 
 // Walks through the demo window's views the way a teacher would, using
-// real mouse gestures, and saves a screenshot of each into a folder.
+// real mouse gestures, and saves a screenshot of each into a folder,
+// numbered in the order taken.
 class Gallery : public QObject
 {
     Q_OBJECT
@@ -23,10 +26,10 @@ public:
     void start();
 
 private:
-    // The shape and tool pickers' steps, from their own service's file.
-    friend void addPickerGallerySteps(Gallery &gallery, DemoWindow *window);
-
     void addStep(const QString &what, std::function<void()> step);
+    // What the services' own steps photograph and report with.
+    GalleryCamera camera();
+    void fail(const QString &why);
     void runNext();
     void shoot(QWidget *widget, const QString &name);
     void shootScreen(const QString &name);
@@ -41,9 +44,7 @@ private:
 
     DemoWindow *m_window;
     QDir m_directory;
-    QList<QPair<QString, std::function<void()>>> m_steps;
+    GallerySteps m_steps;
     int m_failures = 0;
+    int m_pictures = 0;
 };
-
-// Defined beside the shape and tool pickers' service.
-void addPickerGallerySteps(Gallery &gallery, DemoWindow *window);

@@ -142,15 +142,17 @@ QVariant DemoAbout::getValue(QString key)
     return value;
 }
 
-void DemoAbout::addGallerySteps(DemoWindow *window, const std::function<void(const QString &, std::function<void()>)> &addStep,
-                                const std::function<void(QWidget *, const QString &)> &shoot)
+GallerySteps DemoAbout::gallerySteps(DemoWindow *window, const GalleryCamera &camera)
 {
+    GallerySteps steps;
+    auto addStep = [&steps](const QString &what, std::function<void()> step) { steps.append({what, std::move(step)}); };
+    const auto shoot = camera.shoot;
     DemoAbout *about = window->about();
     addStep(QStringLiteral("the about box with the change log"), [window, about, shoot] {
         window->commands()->command(QStringLiteral("ID_SOFTWARE_ABOUT"))->execute();
         QTimer::singleShot(400, about, [about, shoot] {
             if (MainMenuHelps *box = about->aboutBox())
-                shoot(box, QStringLiteral("30-about-box-change-log"));
+                shoot(box, QStringLiteral("about-box-change-log"));
         });
     });
     addStep(QStringLiteral("the toast while the updater runs"), [about, shoot] {
@@ -161,7 +163,7 @@ void DemoAbout::addGallerySteps(DemoWindow *window, const std::function<void(con
         auto *toast = new LmMessageBox(LmWidgetHelper::scaleFactor(1.0), MainMenuHelps::tr(running));
         toast->setAttribute(Qt::WA_DeleteOnClose);
         toast->show();
-        QTimer::singleShot(200, toast, [toast, shoot] { shoot(toast, QStringLiteral("31-toast-updater-running")); });
+        QTimer::singleShot(200, toast, [toast, shoot] { shoot(toast, QStringLiteral("toast-updater-running")); });
     });
     addStep(QStringLiteral("the updater window"), [about, shoot] {
         // The same hand-over the updater program reads, shown in this process.
@@ -172,14 +174,15 @@ void DemoAbout::addGallerySteps(DemoWindow *window, const std::function<void(con
             updater->setAttribute(Qt::WA_DeleteOnClose);
             updater->show();
             QTimer::singleShot(200, updater, [updater, shoot] {
-                shoot(updater, QStringLiteral("32-updater-window"));
+                shoot(updater, QStringLiteral("updater-window"));
                 updater->downloadButton()->click();
             });
             QTimer::singleShot(500, updater, [updater, shoot] {
-                shoot(updater, QStringLiteral("33-updater-staged"));
+                shoot(updater, QStringLiteral("updater-staged"));
                 updater->close();
             });
         });
         about->service()->lookUp();
     });
+    return steps;
 }

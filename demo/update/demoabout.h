@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gallerycamera.h"
 #include "ilmconfigmanager.h"
 
 #include <QObject>
@@ -41,8 +42,7 @@ public:
 
     // The gallery's views of the about box, the toast and the updater:
     // `addStep(what, step)` queues a step, `shoot(widget, name)` photographs.
-    static void addGallerySteps(DemoWindow *window, const std::function<void(const QString &, std::function<void()>)> &addStep,
-                                const std::function<void(QWidget *, const QString &)> &shoot);
+    static GallerySteps gallerySteps(DemoWindow *window, const GalleryCamera &camera);
 
 Q_SIGNALS:
     void status(const QString &text);

@@ -1,8 +1,12 @@
 #include "demopreferences.h"
 #include "demowindowfixture.h"
+
+#include "democommandregistry.h"
+#include "demoslide.h"
 #include "lmcustomsettingwidget.h"
 #include "qmlwarningguard.h"
 
+#include <QImage>
 #include <QMenuBar>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -104,8 +108,17 @@ void tst_DemoPreferences::okActsOnTheDemo()
     QTRY_VERIFY(!demoPreferences->dialog());
 
     DemoCanvas *canvas = demo.window->canvas();
-    if (check == "pageColour")
+    if (check == "pageColour") {
         QCOMPARE(canvas->pageColour(), QColor("#444444"));
+        // Every page is that colour, in the navigator and exports too, and
+        // so is a page added afterwards.
+        demo.window->commands()->command(QStringLiteral("ID_LM_SLIDER_NEW_PAGE"))->execute();
+        for (int row : {0, 2, demo.document.getSlideCount() - 1}) {
+            DemoSlide *page = demo.document.slide(row);
+            const QImage image = page->pageImage(page->sceneRect());
+            QCOMPARE(image.pixelColor(3, image.height() - 4), QColor("#444444"));
+        }
+    }
     else if (check == "referenceLines")
         QVERIFY(canvas->referenceLinesShown());
     else if (check == "teachingPen")
