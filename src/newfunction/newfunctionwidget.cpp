@@ -1,5 +1,6 @@
 #include "newfunctionwidget.h"
 
+#include "lmtranslations.h"
 #include "lmwidgethelper.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,12 @@ QString NewFunctionWidget::ReadSettings()
 {
     QSettings file(QCoreApplication::applicationDirPath() + QStringLiteral("/NewFunctions.ini"), QSettings::IniFormat);
     file.setIniCodec("UTF-8");
-    return file.value(QStringLiteral("functionInformation/Chinese"), QString()).toString();
+    // The Chinese text is the one every installation has.
+    const QString chinese = QStringLiteral("functionInformation/Chinese");
+    static const QMap<QString, QString> ownTexts{{QStringLiteral("en"), QStringLiteral("functionInformation/English")},
+                                                 {QStringLiteral("mn"), QStringLiteral("functionInformation/Mongolian")}};
+    const QString own = file.value(ownTexts.value(LmTranslations::installedLanguage(), chinese)).toString();
+    return own.isEmpty() ? file.value(chinese, QString()).toString() : own;
 }
 
 void NewFunctionWidget::initWidget(const QMap<QString, QVariant> &)
@@ -85,6 +91,7 @@ void NewFunctionWidget::initWidget(const QMap<QString, QVariant> &)
     header->addWidget(rule);
 
     auto *content = new QLabel(ReadSettings(), this);
+    m_content = content;
     content->setObjectName(QStringLiteral("newFunctionText"));
     content->setStyleSheet(QStringLiteral("margin-top:%1px;margin-left:%2px;background-color:#ffffff;font-size: %3px;"
                                           "color:#666666;border-radius:5px")
@@ -94,6 +101,13 @@ void NewFunctionWidget::initWidget(const QMap<QString, QVariant> &)
     content->setFixedSize(int(width() - 10 * s), px(432));
     content->setAlignment(Qt::AlignLeft);
     content->setWordWrap(true);
+    // The label is as wide as the card: the words keep the left margin's
+    // distance from the card's right edge too. Added to the margins the
+    // style sheet gives once it is applied.
+    content->ensurePolished();
+    QMargins margins = content->contentsMargins();
+    margins.setRight(margins.right() + px(10));
+    content->setContentsMargins(margins);
 
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("newFunctionCard"));
@@ -117,6 +131,7 @@ void NewFunctionWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && m_titleLabel) {
         m_titleLabel->setText(tr("新功能介绍"));
+        m_content->setText(ReadSettings());
         if (auto *close = findChild<QToolButton *>(QStringLiteral("newFunctionClose")))
             close->setAccessibleName(LmWidgetHelper::keyText(QStringLiteral("ID_CLOSED_TITLEBAR")));
     }

@@ -18,8 +18,11 @@ public:
     ~NewFunctionWidget() override;
 
     void initWidget(const QMap<QString, QVariant> &params);
-    // "functionInformation/Chinese" of "NewFunctions.ini" in the
-    // application's folder; empty when the file or the key is missing.
+    // The text of "NewFunctions.ini" in the application's folder for the
+    // module's interface language: "functionInformation/English" in English,
+    // "functionInformation/Mongolian" in Mongolian, and
+    // "functionInformation/Chinese" in Chinese and wherever the language
+    // has no text of its own. Empty when the file or the key is missing.
     QString ReadSettings();
 
 protected:
@@ -35,4 +38,5 @@ private:
     QPoint m_pressOffset;
     double m_scaleFactor = 1.0;
     class QLabel *m_titleLabel = nullptr;
+    class QLabel *m_content = nullptr;
 };

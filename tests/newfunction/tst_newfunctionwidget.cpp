@@ -1,3 +1,4 @@
+#include "lmtranslations.h"
 #include "newfunctionwidget.h"
 #include "qmlwarningguard.h"
 
@@ -5,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -23,6 +25,9 @@ private Q_SLOTS:
     void cleanup() { QFile::remove(iniPath()); }
     void readsTheText_data();
     void readsTheText();
+    void followsTheLanguage_data();
+    void followsTheLanguage();
+    void textKeepsClearOfTheEdges();
     void centredAndSizedByTheScale_data();
     void centredAndSizedByTheScale();
     void dragKeepsThePointUnderThePointer();
@@ -59,6 +64,75 @@ void tst_NewFunctionWidget::readsTheText()
     QVERIFY(content);
     QCOMPARE(content->text(), text);
     QCOMPARE(card.findChild<QLabel *>(QStringLiteral("newFunctionTitle"))->text(), NewFunctionWidget::tr("新功能介绍"));
+}
+
+void tst_NewFunctionWidget::followsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+    const QByteArray both("[functionInformation]\nChinese=二维码分享\nEnglish=QR sharing\n");
+    QTest::newRow("English") << "en" << both << "QR sharing";
+    QTest::newRow("Chinese") << "zh_CN" << both << QStringLiteral("二维码分享");
+    // A language without a text of its own shows the Chinese one.
+    QTest::newRow("Mongolian, no text of its own") << "mn" << both << QStringLiteral("二维码分享");
+    QTest::newRow("Mongolian") << "mn" << QByteArray("[functionInformation]\nChinese=二维码分享\nMongolian=QR код\n")
+                               << QStringLiteral("QR код");
+    QTest::newRow("English, empty text") << "en" << QByteArray("[functionInformation]\nChinese=二维码分享\nEnglish=\n")
+                                         << QStringLiteral("二维码分享");
+}
+
+void tst_NewFunctionWidget::followsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    {
+        QFile ini(iniPath());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(file);
+    }
+    // The card is open when the teacher switches the language.
+    LmTranslations::install(QLocale(QStringLiteral("zh_CN")));
+    NewFunctionWidget card(1.0);
+    card.initWidget({});
+    auto *content = card.findChild<QLabel *>(QStringLiteral("newFunctionText"));
+    QCOMPARE(content->text(), QStringLiteral("二维码分享"));
+    LmTranslations::install(QLocale(language));
+    QCOMPARE(card.ReadSettings(), text);
+    QTRY_COMPARE(content->text(), text);
+    LmTranslations::install(QLocale(QStringLiteral("en")));
+}
+
+void tst_NewFunctionWidget::textKeepsClearOfTheEdges()
+{
+    QFile ini(iniPath());
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    // Chinese wraps between any two characters: the lines fill the label.
+    ini.write("[functionInformation]\nChinese=" + QStringLiteral("宽").repeated(600).toUtf8() + "\n");
+    ini.close();
+    NewFunctionWidget card(1.5);
+    card.initWidget({});
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    auto *content = card.findChild<QLabel *>(QStringLiteral("newFunctionText"));
+    // Where the words are drawn: the dark pixels of the label.
+    const QImage drawn = content->grab().toImage();
+    int left = drawn.width();
+    int right = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qGray(drawn.pixel(x, y)) < 160) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY(right >= 0);
+    // The label is as wide as the card; the words keep 15 pixels (10 at
+    // scale 1.5) from both of its edges.
+    QVERIFY2(left >= 15, qPrintable(QString::number(left)));
+    QVERIFY2(right < drawn.width() - 15, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(drawn.width())));
 }
 
 void tst_NewFunctionWidget::centredAndSizedByTheScale_data()
