@@ -161,14 +161,7 @@ void TitleWidget::initWidget()
     QFile sheet(styleSheetFor(s));
     if (sheet.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    // The large sheet sizes the menu titles for a scale of 2: between 1 and 2
-    // they would not fit the bar, and Qt would hide the last ones behind an
-    // extension button. The bar grows to hold all four instead.
-    m_menuBar->ensurePolished();
-    m_menuBar->setFixedWidth(QWIDGETSIZE_MAX / 2);
-    const QRect last = m_menuBar->actionGeometry(m_menuBar->actions().last());
-    m_menuBar->setFixedWidth(qMax(px(200), last.right() + 1));
-    menuContainer->setFixedHeight(qMax(px(26), last.height()));
+    fitMenuBar();
 
     // After the sheet: it gives the label the font the title is measured in.
     m_defaultTitle = true;
@@ -321,6 +314,20 @@ void TitleWidget::slt_onClicked()
     }
 }
 
+void TitleWidget::fitMenuBar()
+{
+    // The large sheet sizes the menu titles for a scale of 2: between 1 and 2
+    // they would not fit the bar, nor would longer words (Mongolian) at any
+    // scale, and Qt would hide the last ones behind an extension button. The
+    // bar grows to hold all four instead.
+    const double s = m_scaleFactor;
+    m_menuBar->ensurePolished();
+    m_menuBar->setFixedWidth(QWIDGETSIZE_MAX / 2);
+    const QRect last = m_menuBar->actionGeometry(m_menuBar->actions().last());
+    m_menuBar->setFixedWidth(qMax(LmWidgetHelper::scaled(s, 200), last.right() + 1));
+    m_menuBar->parentWidget()->setFixedHeight(qMax(LmWidgetHelper::scaled(s, 26), last.height()));
+}
+
 void TitleWidget::retranslateUi()
 {
     if (!m_fileMenu)
@@ -334,6 +341,7 @@ void TitleWidget::retranslateUi()
                 entry->setText(tr(key.constData()));
         }
     }
+    fitMenuBar();
     // Only the plain default title follows the language; a numbered one or
     // a file that happens to carry the same name keeps its words.
     const QString shown = m_titleLabel->toolTip().split(QStringLiteral(" - ")).last();

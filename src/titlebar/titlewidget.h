@@ -80,6 +80,8 @@ private:
     QAction *commandAction(const QString &id) const;
     QList<QMenu *> menus() const;
     void retranslateUi();
+    // Wide enough for the four menu titles, and at least the designed width.
+    void fitMenuBar();
 
     QLabel *m_titleLabel = nullptr;
     QPushButton *m_minimize = nullptr;

@@ -149,25 +149,37 @@ void tst_TitleWidget::styleSheetByScale()
 void tst_TitleWidget::everyMenuTitleShows_data()
 {
     QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("designedWidth");
     for (double scale : {0.8, 1.0, 1.5, 2.0})
-        QTest::newRow(qPrintable(QString::number(scale))) << scale;
+        QTest::newRow(qPrintable(QString::number(scale))) << scale << "en" << (scale != 1.5);
+    // Switched while the bar is up: the longer Mongolian words widen it.
+    QTest::newRow("1 Chinese") << 1.0 << "zh_CN" << true;
+    QTest::newRow("1 Mongolian") << 1.0 << "mn" << false;
+    QTest::newRow("1.5 Mongolian") << 1.5 << "mn" << false;
 }
 
 void tst_TitleWidget::everyMenuTitleShows()
 {
     QFETCH(double, scale);
+    QFETCH(QString, language);
+    QFETCH(bool, designedWidth);
     Bar bar(scale);
     QVERIFY(bar.show());
+    QVERIFY(LmTranslations::install(QLocale(language)));
     QMenuBar *menuBar = bar.widget->menuBar();
     QCOMPARE(menuBar->actions().size(), 4);
+    QTRY_COMPARE(menuBar->actions().last()->text(), TitleWidget::tr("ID_MENUTITLE_Help"));
     // None of the four is put away behind the bar's extension button.
+    QTRY_VERIFY(menuBar->width() >= menuBar->sizeHint().width());
     for (QAction *title : menuBar->actions()) {
         const QRect at = menuBar->actionGeometry(title);
         QVERIFY2(!at.isEmpty() && menuBar->rect().contains(at), qPrintable(title->text()));
     }
     // Where the titles fit, the bar keeps its designed width.
-    if (scale != 1.5)
+    if (designedWidth)
         QCOMPARE(menuBar->width(), int(200 * scale));
+    QVERIFY(LmTranslations::install(QLocale(QLocale::English)));
 }
 
 void tst_TitleWidget::menusShowHostActionsOrTheirOwn()
