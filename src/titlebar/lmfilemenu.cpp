@@ -36,9 +36,11 @@ const char *const entryKeys[] = {
 // Sub-menus carry no "ID"; this names the key of their title.
 const char titleKeyProperty[] = "titleKey";
 
+// The application font's size at the interface scale: the words grow with
+// the icons, which the host sizes for the scale ("buttonSize").
 int applicationFontPixelSize()
 {
-    return qMax(1, QFontInfo(QApplication::font()).pixelSize());
+    return qMax(1, LmWidgetHelper::scaled(LmWidgetHelper::scaleFactor(1.0), QFontInfo(QApplication::font()).pixelSize()));
 }
 
 } // namespace

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void secondInitStillEmitsOnce();
     void iconSize_data();
     void iconSize();
+    void wordsFollowTheScale_data();
+    void wordsFollowTheScale();
     void iconDirectoryWithoutImages();
     void subjectEntry_data();
     void subjectEntry();
@@ -184,6 +186,28 @@ void tst_LmFileMenu::iconSize()
     delete menu;
     // The style went with its menu.
     QVERIFY(style.isNull());
+}
+
+void tst_LmFileMenu::wordsFollowTheScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+void tst_LmFileMenu::wordsFollowTheScale()
+{
+    QFETCH(double, scale);
+    qApp->setProperty("scalefactor", scale);
+    const int plain = QFontInfo(QApplication::font()).pixelSize();
+    LmFileMenu menu;
+    menu.init(flatItems(), true, false);
+    qApp->setProperty("scalefactor", QVariant());
+    QCOMPARE(menu.font().pixelSize(), int(plain * scale));
+    // Each entry is tall enough for its words.
+    QAction *entry = menu.actions().first();
+    QVERIFY(menu.actionGeometry(entry).height() >= QFontMetrics(menu.font()).height());
 }
 
 void tst_LmFileMenu::iconDirectoryWithoutImages()
