@@ -275,6 +275,9 @@ Rectangle {
                                 text: root.label(tile.modelData)
                                 color: "#333333"
                                 font.pixelSize: 12 * root.scalefactor
+                                // A long name gets a smaller font before it is cut short.
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 9 * root.scalefactor
                                 elide: Text.ElideRight
                             }
 
