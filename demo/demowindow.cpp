@@ -90,7 +90,14 @@ DemoWindow::DemoWindow(DemoDocument *document, DemoConfigStore *config, Navigato
     });
     connect(m_slideCommands, &DemoSlideCommands::status, this, &DemoWindow::showStatus);
     connect(m_export, &DemoExport::status, this, &DemoWindow::showStatus);
-    connect(m_builder, &DemoSlideBuilder::status, this, &DemoWindow::showStatus);
+    connect(m_builder, &DemoSlideBuilder::status, this, [this](const QString &text) {
+        showStatus(text);
+        // Built by then: the words go, unless newer ones replaced them.
+        QTimer::singleShot(DemoSlideBuilder::buildDelay + 500, m_status, [label = m_status, text] {
+            if (label->text() == text)
+                label->clear();
+        });
+    });
     // A long lesson built in the background shows the pages in view first.
     m_builder->setRowsInView([this] {
         LmThumbnailListBase *list = this->navigator();

@@ -1,3 +1,5 @@
+#include "democommandregistry.h"
+#include "demoslidebuilder.h"
 #include "demoslidecommands.h"
 #include "demowindowfixture.h"
 #include "lmbottompagescalewidget.h"
@@ -18,6 +20,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 Q_DECLARE_METATYPE(QVector<int>)
 
@@ -83,6 +88,8 @@ class tst_DemoWindow : public QObject
 
 private Q_SLOTS:
     void backgroundBuildsThePagesInViewFirst();
+    void buildingWordsGoOnceBuilt_data();
+    void buildingWordsGoOnceBuilt();
     void initTestCase();
     void rowsShowPagesBuiltElsewhere_data();
     void rowsShowPagesBuiltElsewhere();
@@ -551,6 +558,52 @@ void tst_DemoWindow::backgroundBuildsThePagesInViewFirst()
                                          [&](int row) { return f.document.slide(row)->isLoaded(); }),
                              10000);
     QVERIFY(!f.document.slide(2000)->isLoaded());
+}
+
+void tst_DemoWindow::buildingWordsGoOnceBuilt_data()
+{
+    QTest::addColumn<bool>("newerWords");
+    QTest::newRow("nothing said since") << false;
+    QTest::newRow("a command spoke meanwhile") << true;
+}
+
+void tst_DemoWindow::buildingWordsGoOnceBuilt()
+{
+    QFETCH(bool, newerWords);
+    DemoWindowFixture f(240, DemoNavigatorKind::OnDemand);
+    QVERIFY(f.show());
+    // The teacher drags the navigator's scroll bar down and lets go: the
+    // pages that come into view are built, and the status bar says so
+    // while they are.
+    QScrollBar *bar = f.window->navigator()->verticalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QPoint thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+    QMouseEvent move(QEvent::MouseMove, thumb + QPoint(0, bar->height() / 3), bar->mapToGlobal(thumb + QPoint(0, bar->height() / 3)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(0, bar->height() / 3));
+    QVERIFY(bar->value() > 0);
+    QTRY_VERIFY2(f.window->statusText().startsWith(DemoSlideBuilder::tr("Building %1…").section(QLatin1Char('%'), 0, 0)),
+                 qPrintable(f.window->statusText()));
+    QString said;
+    if (newerWords) {
+        f.window->commands()->command(QStringLiteral("ID_SLIDE_COPY"))->execute();
+        said = f.window->statusText();
+    }
+    const QVector<int> inView = f.window->navigator()->getCurrent();
+    QTRY_VERIFY(std::all_of(inView.cbegin(), inView.cend(), [&](int row) { return f.document.slide(row)->isLoaded(); }));
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->statusText(), said, DemoSlideBuilder::buildDelay + 2000);
+    // And they stay so.
+    QTest::qWait(DemoSlideBuilder::buildDelay + 600);
+    QCOMPARE(f.window->statusText(), said);
 }
 
 QTEST_MAIN(tst_DemoWindow)
