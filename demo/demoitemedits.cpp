@@ -137,9 +137,17 @@ bool DemoItemEdits::eventFilter(QObject *watched, QEvent *event)
     if (pressOrRelease && watched == m_canvas->viewport() && !m_canvas->tool()) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            // Only what this press can drag: the selection and the item under
+            // the pointer. Describing every item (pictures encode themselves)
+            // on each press would make clicks on a full page slow.
             m_before.clear();
-            for (QGraphicsItem *item : lessonItems(m_canvas->currentSlide()))
+            for (QGraphicsItem *item : selectedItems())
                 m_before.insert(item, DemoLessonItem::of(item)->toJson());
+            for (QGraphicsItem *item : m_canvas->items(mouse->pos())) {
+                item = item->topLevelItem();
+                if (!m_before.contains(item) && DemoLessonItem::of(item))
+                    m_before.insert(item, DemoLessonItem::of(item)->toJson());
+            }
         } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
             QList<QPair<QGraphicsItem *, QJsonObject>> moved;
             for (QGraphicsItem *item : lessonItems(m_canvas->currentSlide())) {
