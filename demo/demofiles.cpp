@@ -37,23 +37,20 @@ DemoFiles::DemoFiles(DemoWindow *window, DemoCommandRegistry *registry, QUndoSta
         if (!m_replacing)
             setFileName(QString());
     });
-    m_pathQuestion = [this](Question question, const QString &suggestion) -> QStringList {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_pathQuestion = [this](Question question, const QString &start) -> QStringList {
         const QString lessons = tr("Lessons (%1)").arg(lessonFilter);
         switch (question) {
         case Question::OpenLesson:
-            return {QFileDialog::getOpenFileName(m_window, tr("Open a lesson"), documents, lessons)};
+            return {QFileDialog::getOpenFileName(m_window, tr("Open a lesson"), start, lessons)};
         case Question::SaveLesson:
-            return {QFileDialog::getSaveFileName(m_window, tr("Save the lesson as"), QDir(documents).filePath(suggestion), lessons)};
+            return {QFileDialog::getSaveFileName(m_window, tr("Save the lesson as"), start, lessons)};
         case Question::ImportImages:
-            return QFileDialog::getOpenFileNames(m_window, tr("Import pictures as pages"), documents,
+            return QFileDialog::getOpenFileNames(m_window, tr("Import pictures as pages"), start,
                                                  tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
         case Question::ExportDirectory:
-            return {QFileDialog::getExistingDirectory(m_window, tr("Export pages to"),
-                                                      QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))};
+            return {QFileDialog::getExistingDirectory(m_window, tr("Export pages to"), start)};
         case Question::ExportPdf:
-            return {QFileDialog::getSaveFileName(m_window, tr("Export pages as PDF"), QDir(documents).filePath(suggestion),
-                                                 tr("PDF (*.pdf)"))};
+            return {QFileDialog::getSaveFileName(m_window, tr("Export pages as PDF"), start, tr("PDF (*.pdf)"))};
         }
         return {};
     };
@@ -108,10 +105,20 @@ void DemoFiles::registerCommands(DemoCommandRegistry *registry)
     registry->add(QStringLiteral("ID_SYSTEM_EXIT"), QT_TRANSLATE_NOOP("DemoCommand", "Exit"), [this](const QJsonObject &) { exit(); });
 }
 
-QString DemoFiles::ask(Question question, const QString &suggestion) const
+QString DemoFiles::ask(Question question, const QString &suggestion)
 {
-    const QStringList answer = m_pathQuestion ? m_pathQuestion(question, suggestion) : QStringList();
-    return answer.isEmpty() ? QString() : answer.first();
+    // Where the teacher last went; at first the documents folder, or the
+    // pictures folder for exported pictures.
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(question == Question::ExportDirectory ? QStandardPaths::PicturesLocation
+                                                                                         : QStandardPaths::DocumentsLocation);
+    const QString start = suggestion.isEmpty() ? folder : QDir(folder).filePath(suggestion);
+    const QStringList answer = m_pathQuestion ? m_pathQuestion(question, start) : QStringList();
+    if (answer.isEmpty() || answer.first().isEmpty())
+        return QString();
+    m_lastFolder = question == Question::ExportDirectory ? answer.first() : QFileInfo(answer.first()).absolutePath();
+    return answer.first();
 }
 
 void DemoFiles::setFileName(const QString &fileName)

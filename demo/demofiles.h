@@ -20,8 +20,11 @@ class DemoFiles : public QObject
 public:
     enum class Question { OpenLesson, SaveLesson, ImportImages, ExportDirectory, ExportPdf };
     enum class Answer { Save, Discard, Cancel };
-    // The chosen file names; empty when the teacher cancelled.
-    using PathQuestion = std::function<QStringList(Question question, const QString &suggestion)>;
+    // The chosen file names; empty when the teacher cancelled. `start` is
+    // where the dialog opens: the folder the teacher last chose a file in
+    // (the documents or pictures folder at first), with the suggested file
+    // name in it where there is one.
+    using PathQuestion = std::function<QStringList(Question question, const QString &start)>;
     using SaveQuestion = std::function<Answer()>;
 
     DemoFiles(DemoWindow *window, DemoCommandRegistry *registry, QUndoStack *history, QObject *parent = nullptr);
@@ -59,13 +62,14 @@ Q_SIGNALS:
 
 private:
     void registerCommands(DemoCommandRegistry *registry);
-    QString ask(Question question, const QString &suggestion = QString()) const;
+    QString ask(Question question, const QString &suggestion = QString());
     void setFileName(const QString &fileName);
 
     DemoWindow *m_window;
     QUndoStack *m_history;
     QObject *m_counter = nullptr;
     QString m_fileName;
+    QString m_lastFolder;
     bool m_replacing = false;
     PathQuestion m_pathQuestion;
     SaveQuestion m_saveQuestion;

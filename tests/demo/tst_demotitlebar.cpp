@@ -1,6 +1,7 @@
 #include "demowindowfixture.h"
 
 #include "demoabout.h"
+#include "democommandregistry.h"
 #include "democontrollers.h"
 #include "demodrawingtools.h"
 #include "demofiles.h"
@@ -17,11 +18,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -118,6 +122,7 @@ class tst_DemoTitleBar : public QObject
 private Q_SLOTS:
     void initTestCase() { QmlWarningGuard::install(); }
     void titleFollowsNewSaveAndOpen();
+    void dialogsStartWhereTheTeacherLastWent();
     void fileMenuRunsItsCommands();
     void exitAsksToSave_data();
     void exitAsksToSave();
@@ -167,6 +172,38 @@ void tst_DemoTitleBar::titleFollowsNewSaveAndOpen()
     f.choose("ID_LM_FILE_OPEN");
     QCOMPARE(f.title(), QStringLiteral("Quillspan - Clouds.qsl"));
     QVERIFY(f.window->statusText().contains("junk.qsl"));
+}
+
+void tst_DemoTitleBar::dialogsStartWhereTheTeacherLastWent()
+{
+    TitleBarFixture f;
+    const QString lessons = f.dir.filePath("lessons");
+    const QString pictures = f.dir.filePath("pictures");
+    QVERIFY(QDir().mkpath(lessons) && QDir().mkpath(pictures));
+    QStringList starts;
+    QString next;
+    f.bar->files()->setPathQuestion([&](DemoFiles::Question, const QString &start) {
+        starts << start;
+        return QStringList{next};
+    });
+    auto run = [&f](const char *id) { f.window->commands()->command(QString::fromLatin1(id))->execute(); };
+
+    // The first question opens in the documents folder, on the lesson's name.
+    next = QDir(lessons).filePath("Clouds.qsl");
+    f.choose("ID_LM_FILE_SAVE");
+    QCOMPARE(starts.takeLast(), QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                    .filePath(QStringLiteral("The Water Cycle")));
+    // Then where the lesson went; a cancelled question changes nothing.
+    next.clear();
+    run("ID_EXPORT_PDF");
+    QCOMPARE(QFileInfo(starts.takeLast()).absolutePath(), lessons);
+    next = pictures;
+    run("ID_EXPORT_IMAGES");
+    QCOMPARE(starts.takeLast(), lessons);
+    QVERIFY(!QDir(pictures).isEmpty());
+    next.clear();
+    f.choose("ID_LM_FILE_OPEN");
+    QCOMPARE(starts.takeLast(), pictures);
 }
 
 void tst_DemoTitleBar::fileMenuRunsItsCommands()
