@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -316,14 +317,27 @@ void TitleWidget::slt_onClicked()
 
 void TitleWidget::fitMenuBar()
 {
-    // The large sheet sizes the menu titles for a scale of 2: between 1 and 2
-    // they would not fit the bar, nor would longer words (Mongolian) at any
-    // scale, and Qt would hide the last ones behind an extension button. The
-    // bar grows to hold all four instead.
     const double s = m_scaleFactor;
+    // The sheet gives the four titles one width, enough for Chinese and
+    // English words; longer ones (Mongolian) widen all four alike rather
+    // than be cut, by a rule on the bar itself that overrides that width.
+    m_menuBar->setStyleSheet(QString());
     m_menuBar->ensurePolished();
     m_menuBar->setFixedWidth(QWIDGETSIZE_MAX / 2);
-    const QRect last = m_menuBar->actionGeometry(m_menuBar->actions().last());
+    const QList<QAction *> titles = m_menuBar->actions();
+    const int sheetWidth = m_menuBar->actionGeometry(titles.first()).width();
+    const QFontMetrics metrics(m_menuBar->font());
+    int widest = 0;
+    for (const QAction *title : titles)
+        widest = qMax(widest, metrics.horizontalAdvance(QString(title->text()).remove(QLatin1Char('&'))));
+    const int wanted = widest + LmWidgetHelper::scaled(s, 12);
+    if (wanted > sheetWidth)
+        m_menuBar->setStyleSheet(QStringLiteral("QMenuBar#menuBar { width: %1px; }").arg(wanted));
+
+    // The large sheet sizes the menu titles for a scale of 2: between 1 and 2
+    // they would not fit the bar, and Qt would hide the last ones behind an
+    // extension button. The bar grows to hold all four instead.
+    const QRect last = m_menuBar->actionGeometry(titles.last());
     m_menuBar->setFixedWidth(qMax(LmWidgetHelper::scaled(s, 200), last.right() + 1));
     m_menuBar->parentWidget()->setFixedHeight(qMax(LmWidgetHelper::scaled(s, 26), last.height()));
 }

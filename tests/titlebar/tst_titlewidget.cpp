@@ -172,9 +172,12 @@ void tst_TitleWidget::everyMenuTitleShows()
     QTRY_COMPARE(menuBar->actions().last()->text(), TitleWidget::tr("ID_MENUTITLE_Help"));
     // None of the four is put away behind the bar's extension button.
     QTRY_VERIFY(menuBar->width() >= menuBar->sizeHint().width());
+    // Nor cut: each title's words fit its place.
+    const QFontMetrics metrics(menuBar->font());
     for (QAction *title : menuBar->actions()) {
         const QRect at = menuBar->actionGeometry(title);
         QVERIFY2(!at.isEmpty() && menuBar->rect().contains(at), qPrintable(title->text()));
+        QVERIFY2(metrics.horizontalAdvance(title->text()) <= at.width(), qPrintable(title->text()));
     }
     // Where the titles fit, the bar keeps its designed width.
     if (designedWidth)
