@@ -28,11 +28,12 @@ test: build
 # The whole suite again, built with AddressSanitizer and UndefinedBehavior-
 # Sanitizer in a directory of its own: any report fails the test it comes
 # from. Leak reports from inside system libraries are suppressed in
-# .ci/lsan.supp; ours are not. Instrumented tests run several times slower,
-# hence the longer timeout per test (ASAN_TIMEOUT seconds).
+# .ci/lsan.supp; ours are not. Instrumented tests run several times slower
+# (the demo window's suite takes seven to eight minutes), hence the longer
+# timeout per test (ASAN_TIMEOUT seconds).
 ASAN_DIR       ?= build-asan
 ASAN_FLAGS      = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-ASAN_TIMEOUT   ?= 600
+ASAN_TIMEOUT   ?= 1200
 # Leak reports carry full stacks (fast_unwind_on_malloc=0): Qt and Mesa are
 # built without frame pointers, and a stack that stops at their first frame
 # is neither readable nor suppressible. The full unwinder deadlocks against

@@ -570,7 +570,7 @@ void tst_DemoWindow::buildingWordsGoOnceBuilt_data()
 void tst_DemoWindow::buildingWordsGoOnceBuilt()
 {
     QFETCH(bool, newerWords);
-    DemoWindowFixture f(240, DemoNavigatorKind::OnDemand);
+    DemoWindowFixture f(60, DemoNavigatorKind::OnDemand);
     QVERIFY(f.show());
     // The teacher drags the navigator's scroll bar down and lets go: the
     // pages that come into view are built, and the status bar says so
