@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -360,11 +361,18 @@ void tst_TitleWidget::pasteFollowsClipboard()
         clipboard->setImage(image);
     }
     QMenuBar *menuBar = bar.widget->menuBar();
+    // The pointer moves over the bar as the window system reports it; the
+    // report is delivered here, not left to the X server's pace.
+    auto hover = [menuBar](int title) {
+        const QPoint at = menuBar->actionGeometry(menuBar->actions().at(title)).center();
+        QMouseEvent move(QEvent::MouseMove, at, menuBar->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(menuBar, &move);
+    };
     // Over File first, then Edit: only Edit concerns Paste.
-    QTest::mouseMove(menuBar, menuBar->actionGeometry(menuBar->actions().at(0)).center());
+    hover(0);
     QCOMPARE(paste->isEnabled(), !enabled);
-    QTest::mouseMove(menuBar, menuBar->actionGeometry(menuBar->actions().at(1)).center());
-    QTRY_COMPARE(paste->isEnabled(), enabled);
+    hover(1);
+    QCOMPARE(paste->isEnabled(), enabled);
 }
 
 void tst_TitleWidget::fileEntriesEnabledOnRequest()
