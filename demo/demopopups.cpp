@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -27,7 +27,11 @@ bool DemoPopups::closesInstead(const QString &key, QWidget *shown)
     // This click's press is counted already, unless it went to the widget
     // without passing a window (a replayed press after a Qt pop-up closed).
     const qint64 pressedAt = m_pressesSinceHidden == 0 ? m_sinceHidden.elapsed() : m_firstPressAfterHiding;
-    const bool closing = key == m_lastHidden && m_pressesSinceHidden <= 1 && pressedAt < closingClickWindow;
+    // Hidden by the window system (activation moved), the next press may be
+    // the one that did it; hidden while a press outside it was handled, that
+    // press was the one: a further press is a new request.
+    const int pressesAllowed = m_hiddenByAPress ? 0 : 1;
+    const bool closing = key == m_lastHidden && m_pressesSinceHidden <= pressesAllowed && pressedAt < closingClickWindow;
     // One hide closes with one click at most.
     m_lastHidden.clear();
     return closing;
@@ -58,13 +62,14 @@ void DemoPopups::hidden(const QString &key, const QRect &frame)
 {
     // Hidden by the keyboard (Escape) or by a click inside it (a choice):
     // the next click on its button is a new request. Hidden by the window
-    // system (activation moved) or by a press outside it: the next press
-    // may be the one that did it.
+    // system (activation moved) or by a press outside it (a Qt pop-up): the
+    // click that press belongs to may be on its button.
     if (m_handling.active && (m_handling.key || frame.contains(m_handling.globalPos))) {
         m_lastHidden.clear();
         return;
     }
     m_lastHidden = key;
+    m_hiddenByAPress = m_handling.active;
     m_sinceHidden.start();
     m_pressesSinceHidden = 0;
     m_firstPressAfterHiding = -1;

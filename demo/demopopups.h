@@ -19,8 +19,10 @@ class QWidget;
 // press is the first one after the hide, on the same pop-up's button, is
 // taken as the closing click. Counting presses rather than milliseconds
 // keeps this right on a machine busy repainting between the hide and the
-// press. A hide by the keyboard (Escape) or by a choice made in the pop-up
-// arms nothing.
+// press. A Qt pop-up (the teaching-start menu) closes while the press
+// outside it is handled: only the click of that very press (Qt hands it on
+// to the button) closes. A hide by the keyboard (Escape) or by a choice
+// made in the pop-up arms nothing.
 class DemoPopups : public QObject
 {
     Q_OBJECT
@@ -58,6 +60,7 @@ private:
     QHash<QObject *, bool> m_visible;
 
     QString m_lastHidden;
+    bool m_hiddenByAPress = false;
     QElapsedTimer m_sinceHidden;
     // Presses seen since the last hide; one press reaches the application
     // filter once per receiver, told apart by its timestamp.

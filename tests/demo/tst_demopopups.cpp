@@ -6,8 +6,10 @@
 #include "qmlwarningguard.h"
 
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -69,22 +71,37 @@ private Q_SLOTS:
     void nextClickOpens();
 
 private:
-    // Closes the open pop-up as a press outside it does.
-    static bool loseToAPress(DemoWindow *window, const QString &id);
+    // The teacher clicks `target` while the pop-up is open, delivered as the
+    // window system and Qt deliver it: a pop-up that closes on losing the
+    // activation has closed before the click arrives (on a busy machine a
+    // while before); a Qt pop-up holds the pointer, takes the press, closes,
+    // and hands the same press on to the widget under the pointer.
+    static bool clickWhileOpen(DemoWindow *window, const QString &id, QWidget *target, QPoint at);
 };
 
-bool tst_DemoPopups::loseToAPress(DemoWindow *window, const QString &id)
+bool tst_DemoPopups::clickWhileOpen(DemoWindow *window, const QString &id, QWidget *target, QPoint at)
 {
-    // The teaching-start menu is a Qt pop-up, which Qt closes on a press
-    // outside it; the others close when they lose the activation.
-    if (id == QLatin1String("ID_MODE_TEACHING_SELECT_PAGE")) {
-        popupOf(window, id)->close();
-    } else {
-        if (!QTest::qWaitFor([&] { return popupOf(window, id)->isActiveWindow(); }))
+    QWidget *popup = popupOf(window, id);
+    if (popup->windowType() == Qt::Popup) {
+        const QPoint global = target->mapToGlobal(at);
+        QTest::mousePress(popup, Qt::LeftButton, {}, popup->mapFromGlobal(global));
+        if (isOpen(window, id))
             return false;
-        window->activateWindow();
+        QMouseEvent handedOn(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        handedOn.setTimestamp(ulong(QTest::lastMouseTimestamp));
+        QSpontaneKeyEvent::setSpontaneous(&handedOn);
+        QApplication::sendEvent(target, &handedOn);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        return true;
     }
-    return QTest::qWaitFor([&] { return !isOpen(window, id); });
+    if (!QTest::qWaitFor([&] { return popup->isActiveWindow(); }))
+        return false;
+    window->activateWindow();
+    if (!QTest::qWaitFor([&] { return !isOpen(window, id); }))
+        return false;
+    QTest::qWait(DemoPopups::closingClickWindow / 2);
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    return true;
 }
 
 void tst_DemoPopups::place_data()
@@ -179,14 +196,10 @@ void tst_DemoPopups::secondClickCloses()
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(isOpen(f.window.get(), id));
 
-    // The window system's focus change is handled before the press it came
-    // from, however long the repaint between the two takes.
-    if (closedByThePress) {
-        QVERIFY(loseToAPress(f.window.get(), id));
-        // A slow machine may be busy that long before the press arrives.
-        QTest::qWait(DemoPopups::closingClickWindow / 2);
-    }
-    QTest::mouseClick(button, Qt::LeftButton);
+    if (closedByThePress)
+        QVERIFY(clickWhileOpen(f.window.get(), id, button, button->rect().center()));
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!isOpen(f.window.get(), id));
 
     // The click after that opens it again, however soon.
@@ -221,8 +234,8 @@ void tst_DemoPopups::nextClickOpens()
         QTRY_VERIFY(!isOpen(f.window.get(), id));
     } else if (before == QLatin1String("press elsewhere")) {
         // The teacher clicks the bottom bar beside the buttons, then the button.
-        QVERIFY(loseToAPress(f.window.get(), id));
-        QTest::mouseClick(f.window->bottomBar(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(clickWhileOpen(f.window.get(), id, f.window->bottomBar(), QPoint(2, 2)));
+        QVERIFY(!isOpen(f.window.get(), id));
     } else {
         QToolButton *entry = id == QLatin1String("ID_SLIDE_PAGE_SCALE") ? f.window->zoomMenu()->entry(before)
                                                                          : f.window->proportionPicker()->entry(before);
