@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVariant>
 
@@ -61,7 +62,8 @@ QString LmButtonPanel::takeClick(QWidget *panel, QObject *sender)
 
 bool LmButtonPanel::hideOnDeactivation(QWidget *panel, QEvent *event)
 {
-    if (event->type() != QEvent::WindowDeactivate)
+    const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    if (event->type() != QEvent::WindowDeactivate && !escape)
         return false;
     panel->hide();
     return true;

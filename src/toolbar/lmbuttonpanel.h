@@ -10,7 +10,8 @@ class QWidget;
 
 // What the toolbar's two button panels (mind-map types, media) share: the
 // white frame with its shadow that holds the buttons, the buttons' elided
-// words, and closing when the panel stops being the active window.
+// words, and closing when the panel stops being the active window or the
+// teacher presses Escape.
 class LmButtonPanel
 {
 public:
@@ -26,6 +27,7 @@ public:
     // The "ID" of the panel button behind a click, `panel` hidden; empty,
     // and the panel left as it is, when the sender is no tool button.
     static QString takeClick(QWidget *panel, QObject *sender);
-    // Hides `panel` when `event` says it lost activation; true then.
+    // Hides `panel` when `event` says it lost activation, or is Escape
+    // pressed in it (as a click elsewhere does); true then.
     static bool hideOnDeactivation(QWidget *panel, QEvent *event);
 };

@@ -32,8 +32,8 @@ private Q_SLOTS:
     void mediaButtonsRunTheirCommand();
     void withoutRegistryAClickOnlyHides();
     void otherSendersAreIgnored();
-    void hideWhenAnotherWindowIsActivated_data();
-    void hideWhenAnotherWindowIsActivated();
+    void hideOnDeactivationOrEscape_data();
+    void hideOnDeactivationOrEscape();
     void retranslatesWithElision();
 
 private:
@@ -242,16 +242,20 @@ void tst_LmPopupPanels::otherSendersAreIgnored()
     QCOMPARE(registry.lookups, QStringList());
 }
 
-void tst_LmPopupPanels::hideWhenAnotherWindowIsActivated_data()
+void tst_LmPopupPanels::hideOnDeactivationOrEscape_data()
 {
     QTest::addColumn<bool>("mindmapPanel");
-    QTest::newRow("mind map") << true;
-    QTest::newRow("media") << false;
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("mind map, another window activated") << true << false;
+    QTest::newRow("media, another window activated") << false << false;
+    QTest::newRow("mind map, Escape") << true << true;
+    QTest::newRow("media, Escape") << false << true;
 }
 
-void tst_LmPopupPanels::hideWhenAnotherWindowIsActivated()
+void tst_LmPopupPanels::hideOnDeactivationOrEscape()
 {
     QFETCH(bool, mindmapPanel);
+    QFETCH(bool, escape);
     RecordingActionsManager registry;
     LmMindmapWidget mindmap(&registry);
     mindmap.initUi();
@@ -266,8 +270,15 @@ void tst_LmPopupPanels::hideWhenAnotherWindowIsActivated()
     panel->show();
     panel->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(panel));
-    other.activateWindow();
-    QTRY_VERIFY(panel->isHidden());
+    if (escape) {
+        // Wherever the keyboard is in the panel.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && panel->isAncestorOf(focus) ? focus : panel, Qt::Key_Escape);
+        QVERIFY(panel->isHidden());
+    } else {
+        other.activateWindow();
+        QTRY_VERIFY(panel->isHidden());
+    }
     // It is only hidden: the host shows it again.
     panel->show();
     QVERIFY(panel->isVisible());
