@@ -212,6 +212,7 @@ void TitleWidget::initAction()
     fillMenu(m_editMenu, editEntries, int(std::size(editEntries)), new QActionGroup(m_editMenu));
     fillMenu(m_drawMenu, drawEntries, int(std::size(drawEntries)), new QActionGroup(m_drawMenu));
     fillMenu(m_helpMenu, helpEntries, int(std::size(helpEntries)), nullptr);
+    fitMenus();
 }
 
 void TitleWidget::slt_setTitle(QString title)
@@ -342,6 +343,17 @@ void TitleWidget::fitMenuBar()
     m_menuBar->parentWidget()->setFixedHeight(qMax(LmWidgetHelper::scaled(s, 26), last.height()));
 }
 
+void TitleWidget::fitMenus()
+{
+    // The designed width holds the entries in Chinese and English; longer
+    // words (Mongolian, the large sheet's font) widen the menu rather than
+    // be cut.
+    for (QMenu *menu : menus()) {
+        menu->ensurePolished();
+        menu->setFixedWidth(qMax(LmWidgetHelper::scaled(m_scaleFactor, 168), menu->sizeHint().width()));
+    }
+}
+
 void TitleWidget::retranslateUi()
 {
     if (!m_fileMenu)
@@ -356,6 +368,7 @@ void TitleWidget::retranslateUi()
         }
     }
     fitMenuBar();
+    fitMenus();
     // Only the plain default title follows the language; a numbered one or
     // a file that happens to carry the same name keeps its words.
     const QString shown = m_titleLabel->toolTip().split(QStringLiteral(" - ")).last();

@@ -82,6 +82,8 @@ private:
     void retranslateUi();
     // Wide enough for the four menu titles, and at least the designed width.
     void fitMenuBar();
+    // Each menu wide enough for its entries, and at least the designed width.
+    void fitMenus();
 
     QLabel *m_titleLabel = nullptr;
     QPushButton *m_minimize = nullptr;

@@ -142,7 +142,11 @@ void tst_TitleWidget::styleSheetByScale()
     QCOMPARE(bar.widget->helpMenu()->objectName(), QStringLiteral("helpmenu"));
     QCOMPARE(bar.widget->minimizeButton()->size(), QSize(int(46 * scale), int(26 * scale)));
     QVERIFY(bar.widget->menuBar()->width() >= int(200 * scale));
-    QCOMPARE(bar.widget->fileMenu()->width(), int(168 * scale));
+    // The large sheet's words (sized for a scale of 2) need more room than
+    // the designed width at 1.01; the menu grows for them.
+    QVERIFY(bar.widget->fileMenu()->width() >= int(168 * scale));
+    if (scale <= 1.0)
+        QCOMPARE(bar.widget->fileMenu()->width(), int(168 * scale));
     // The sheet sizes the title in the label's own font.
     QCOMPARE(bar.widget->titleLabel()->font().pixelSize(), labelPixels);
 }
@@ -165,7 +169,8 @@ void tst_TitleWidget::everyMenuTitleShows()
     QFETCH(double, scale);
     QFETCH(QString, language);
     QFETCH(bool, designedWidth);
-    Bar bar(scale);
+    RecordingActionsManager host;
+    Bar bar(scale, &host);
     QVERIFY(bar.show());
     QVERIFY(LmTranslations::install(QLocale(language)));
     QMenuBar *menuBar = bar.widget->menuBar();
@@ -183,6 +188,11 @@ void tst_TitleWidget::everyMenuTitleShows()
     // Where the titles fit, the bar keeps its designed width.
     if (designedWidth)
         QCOMPARE(menuBar->width(), int(200 * scale));
+    // Each menu holds its entries' words, and is never narrower than designed.
+    for (QMenu *menu : {bar.widget->fileMenu(), bar.widget->editMenu(), bar.widget->drawMenu(), bar.widget->helpMenu()}) {
+        QVERIFY2(menu->width() >= menu->sizeHint().width(), qPrintable(menu->title()));
+        QVERIFY(menu->width() >= int(168 * scale));
+    }
     QVERIFY(LmTranslations::install(QLocale(QLocale::English)));
 }
 
