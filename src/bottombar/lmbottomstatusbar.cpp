@@ -339,8 +339,14 @@ void LmBottomStatusBar::updatePageScale(QMap<QString, QVariant> params)
 
 void LmBottomStatusBar::updatePageScaleRate(QString proportion)
 {
-    if (m_proportionButton)
-        m_proportionButton->setText(LmWidgetHelper::proportionDisplayForm(proportion));
+    if (!m_proportionButton)
+        return;
+    m_proportionButton->setText(LmWidgetHelper::proportionDisplayForm(proportion));
+    // "16 : 10" and its arrow need more than the designed width: the button
+    // grows rather than show "1…0".
+    m_proportionButton->ensurePolished();
+    m_proportionButton->setFixedWidth(
+        qMax(LmWidgetHelper::scaled(m_scaleFactor, 68), m_proportionButton->sizeHint().width()));
 }
 
 int LmBottomStatusBar::getOriginRate()

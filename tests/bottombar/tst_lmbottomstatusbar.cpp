@@ -70,6 +70,8 @@ private Q_SLOTS:
     void pageNumberAndLanguage();
     void pageNumberFitsAtEveryScale_data();
     void pageNumberFitsAtEveryScale();
+    void proportionFitsAtEveryScale_data();
+    void proportionFitsAtEveryScale();
 };
 
 void tst_LmBottomStatusBar::layoutAndIds()
@@ -372,6 +374,35 @@ void tst_LmBottomStatusBar::pageNumberFitsAtEveryScale()
     QCOMPARE(label->font().pixelSize(), int(12 * scale));
     QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
              qPrintable(QStringLiteral("%1 px for \"%2\"").arg(label->width()).arg(label->text())));
+}
+
+void tst_LmBottomStatusBar::proportionFitsAtEveryScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("proportion");
+    QTest::addColumn<bool>("designedWidth");
+    for (double scale : {1.0, 1.5, 2.0}) {
+        QTest::newRow(qPrintable(QStringLiteral("16:9 at %1").arg(scale))) << scale << "16:9" << true;
+        QTest::newRow(qPrintable(QStringLiteral("16:10 at %1").arg(scale))) << scale << "16:10" << false;
+    }
+}
+
+void tst_LmBottomStatusBar::proportionFitsAtEveryScale()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, proportion);
+    QFETCH(bool, designedWidth);
+    BarFixture f(scale);
+    f.bar.updatePageScaleRate(proportion);
+    QToolButton *button = f.bar.button("ID_SETTING_SCALE");
+    // The whole proportion shows beside its arrow, none of it elided.
+    QVERIFY2(button->width() >= button->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 px, %2 needed").arg(button->width()).arg(button->sizeHint().width())));
+    if (designedWidth)
+        QCOMPARE(button->width(), int(68 * scale));
+    // Back to a short one: back to the designed width.
+    f.bar.updatePageScaleRate(QStringLiteral("4:3"));
+    QCOMPARE(button->width(), int(68 * scale));
 }
 
 QTEST_MAIN(tst_LmBottomStatusBar)
