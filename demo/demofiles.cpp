@@ -89,8 +89,7 @@ void DemoFiles::registerCommands(DemoCommandRegistry *registry)
             saveAs(path);
     });
     registry->add(QStringLiteral("IDR_LM_FILE_IMPORT"), QT_TRANSLATE_NOOP("DemoCommand", "Import pictures…"), [this](const QJsonObject &) {
-        const QStringList paths = m_pathQuestion(Question::ImportImages, QString());
-        importImages(paths);
+        importImages(askPaths(Question::ImportImages));
     });
     registry->add(QStringLiteral("ID_EXPORT_IMAGES"), QT_TRANSLATE_NOOP("DemoCommand", "Export pages as pictures…"), [this](const QJsonObject &) {
         const QString directory = ask(Question::ExportDirectory);
@@ -107,6 +106,11 @@ void DemoFiles::registerCommands(DemoCommandRegistry *registry)
 
 QString DemoFiles::ask(Question question, const QString &suggestion)
 {
+    return askPaths(question, suggestion).value(0);
+}
+
+QStringList DemoFiles::askPaths(Question question, const QString &suggestion)
+{
     // Where the teacher last went; at first the documents folder, or the
     // pictures folder for exported pictures.
     QString folder = m_lastFolder;
@@ -116,9 +120,9 @@ QString DemoFiles::ask(Question question, const QString &suggestion)
     const QString start = suggestion.isEmpty() ? folder : QDir(folder).filePath(suggestion);
     const QStringList answer = m_pathQuestion ? m_pathQuestion(question, start) : QStringList();
     if (answer.isEmpty() || answer.first().isEmpty())
-        return QString();
+        return {};
     m_lastFolder = question == Question::ExportDirectory ? answer.first() : QFileInfo(answer.first()).absolutePath();
-    return answer.first();
+    return answer;
 }
 
 void DemoFiles::setFileName(const QString &fileName)

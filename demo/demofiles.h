@@ -62,7 +62,10 @@ Q_SIGNALS:
 
 private:
     void registerCommands(DemoCommandRegistry *registry);
+    // Asks `question`, starting where the teacher last chose a file, and
+    // remembers where the answer is. The first path, or all of them.
     QString ask(Question question, const QString &suggestion = QString());
+    QStringList askPaths(Question question, const QString &suggestion = QString());
     void setFileName(const QString &fileName);
 
     DemoWindow *m_window;

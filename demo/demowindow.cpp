@@ -35,13 +35,11 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -477,12 +475,10 @@ void DemoWindow::buildMenus()
     });
     m_fileMenu->addSeparator();
     m_exportAction = m_fileMenu->addAction(QString());
-    connect(m_exportAction, &QAction::triggered, this, [this] {
-        const QString directory = QFileDialog::getExistingDirectory(
-            this, tr("Export pages to"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-        if (!directory.isEmpty())
-            exportPages(directory);
-    });
+    // The same command as the title bar's export: one dialog, one memory of
+    // the folder chosen.
+    connect(m_exportAction, &QAction::triggered, this,
+            [this] { m_commands->command(QStringLiteral("ID_EXPORT_IMAGES"))->execute(); });
 
     // Window shortcuts of this window: while teaching, whose window is
     // active, they do nothing.

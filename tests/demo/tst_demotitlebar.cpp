@@ -23,6 +23,7 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -202,7 +203,16 @@ void tst_DemoTitleBar::dialogsStartWhereTheTeacherLastWent()
     QCOMPARE(starts.takeLast(), lessons);
     QVERIFY(!QDir(pictures).isEmpty());
     next.clear();
+    run("IDR_LM_FILE_IMPORT");
+    QCOMPARE(starts.takeLast(), pictures);
     f.choose("ID_LM_FILE_OPEN");
+    QCOMPARE(starts.takeLast(), pictures);
+    // The window's own File → Export asks the same question.
+    QMenu *file = f.window->menuBar()->actions().first()->menu();
+    for (QAction *entry : file->actions()) {
+        if (entry->text().startsWith(QStringLiteral("Export")))
+            entry->trigger();
+    }
     QCOMPARE(starts.takeLast(), pictures);
 }
 
