@@ -88,7 +88,9 @@ void DemoPickers::registerCommands()
                           tr("Drag on the page to draw: %1").arg(params.value(QStringLiteral("shapetype")).toString()));
                   });
     commands->add(QStringLiteral("ID_TOOLS"), QT_TRANSLATE_NOOP("DemoCommand", "Classroom tools"),
-                  [this](const QJsonObject &record) { openToolPicker(record); });
+                  [this](const QJsonObject &record) {
+                      openToolPicker(record.isEmpty() && m_toolsButtonRecord ? m_toolsButtonRecord() : record);
+                  });
     commands->add(QStringLiteral("ID_LM_SHOW_GENERAL_TOOL"), QT_TRANSLATE_NOOP("DemoCommand", "Open a classroom tool"),
                   [this](const QJsonObject &params) { m_tools->open(params.value(QStringLiteral("Tool")).toString()); });
 }
@@ -120,6 +122,11 @@ void DemoPickers::openShapePicker(const QJsonObject &record)
     m_shapePicker->setJsonObj(m_properties);
     m_shapePicker->showShapeBox({});
     m_window->popups()->open(QStringLiteral("shapes"), m_shapePicker, placement(record, m_shapePicker));
+}
+
+void DemoPickers::setToolsButtonRecord(std::function<QJsonObject()> record)
+{
+    m_toolsButtonRecord = std::move(record);
 }
 
 void DemoPickers::openToolPicker(const QJsonObject &record)

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class DemoClassroomTools;
@@ -40,6 +41,9 @@ public:
     // their kinds drawn next; one step of the edit history.
     void setLineColor(const QColor &color);
     void setLineWidth(qreal width);
+    // Where the Tools button is, as a position record, for a Tools command
+    // that comes without one.
+    void setToolsButtonRecord(std::function<QJsonObject()> record);
 
     // The gallery's views of the two pickers and of shapes and tools on a page.
     static GallerySteps gallerySteps(DemoWindow *window, const GalleryCamera &camera);
@@ -63,6 +67,7 @@ private:
     DemoClassroomTools *m_tools;
     std::unique_ptr<DemoShapeTool> m_shapeTool;
     QJsonObject m_properties;
+    std::function<QJsonObject()> m_toolsButtonRecord;
     QMenu *m_menu = nullptr;
     QAction *m_shapesAction = nullptr;
     QAction *m_toolsAction = nullptr;

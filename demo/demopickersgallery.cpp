@@ -4,6 +4,7 @@
 #include "democanvasgestures.h"
 #include "democlassroomtools.h"
 #include "democommandregistry.h"
+#include "demoquickitems.h"
 #include "demowindow.h"
 #include "lmclockprogram.h"
 #include "lmprepareuniversaltoolwidget.h"
@@ -13,35 +14,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
-#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSettings>
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void clickItem(QQuickWidget *view, QQuickItem *item)
-{
-    if (!item)
-        return;
-    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
-}
 
 void recordClockFolder(const QString &folder)
 {
@@ -63,7 +40,7 @@ GallerySteps DemoPickers::gallerySteps(DemoWindow *window, const GalleryCamera &
     });
     addStep(QStringLiteral("the shape picker on the special shapes"), [camera, pickers] {
         QQuickWidget *view = pickers->shapePicker()->quickWidget();
-        clickItem(view, findItem(findItem(view->rootObject(), QStringLiteral("categoryList")),
+        DemoQuickItems::click(view, DemoQuickItems::find(DemoQuickItems::find(view->rootObject(), QStringLiteral("categoryList")),
                                  QStringLiteral("ID_MATH_2D_SHAPE_SPECIAL")));
         camera.shoot(pickers->shapePicker(), QStringLiteral("shape-picker-special"));
         pickers->shapePicker()->windowDestroy();

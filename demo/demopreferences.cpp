@@ -5,6 +5,7 @@
 #include "democonfigstore.h"
 #include "demodocument.h"
 #include "demolanguage.h"
+#include "demoquickitems.h"
 #include "demowindow.h"
 #include "lmcustomsettingwidget.h"
 #include "lmthumbnailpanel.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -38,19 +38,6 @@ QString storedLanguage(const QString &demo)
     return demo == QLatin1String("en") ? QStringLiteral("en_US") : demo;
 }
 
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // A click on a control of the dialog's page, for the gallery.
 bool clickPageItem(LmCustomSettingWidget *dialog, const QString &name)
 {
@@ -59,13 +46,7 @@ bool clickPageItem(LmCustomSettingWidget *dialog, const QString &name)
         qWarning("gallery: no %s on the preferences page", qPrintable(name));
         return false;
     }
-    QQuickWidget *view = dialog->quickWidget();
-    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
+    DemoQuickItems::click(dialog->quickWidget(), item);
     return true;
 }
 
@@ -253,7 +234,7 @@ QQuickItem *DemoPreferences::pageItem(LmCustomSettingWidget *dialog, const QStri
 {
     QQuickWidget *view = dialog ? dialog->quickWidget() : nullptr;
     // Drop-down lists open in the window's overlay, beside the page.
-    return view ? findItem(view->quickWindow()->contentItem(), name) : nullptr;
+    return view ? DemoQuickItems::find(view->quickWindow()->contentItem(), name, true) : nullptr;
 }
 
 LmCustomSettingWidget *DemoPreferences::dialog() const { return m_dialog.data(); }

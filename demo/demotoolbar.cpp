@@ -11,6 +11,7 @@
 #include "demodocument.h"
 #include "demoitemcommands.h"
 #include "demopopups.h"
+#include "demoquickitems.h"
 #include "demoslide.h"
 #include "demoslidecommands.h"
 #include "demowindow.h"
@@ -203,6 +204,19 @@ void DemoToolbar::registerCommands()
     });
 }
 
+QJsonObject DemoToolbar::buttonRecord(const QString &id) const
+{
+    QQuickItem *root = m_toolbar->quickWidget()->rootObject();
+    QQuickItem *button = DemoQuickItems::find(root, id);
+    if (!button || !button->isVisible() || !m_toolbar->isVisible())
+        return {};
+    // As the page does for Tools: the place one button width to the left,
+    // whose right edge ("btn_x") is the button's left.
+    const QPointF at = button->mapToItem(root, QPointF(0, 0));
+    const int width = int(button->width());
+    return QJsonObject::fromVariantMap(m_toolbar->getParamLocation(int(at.x()) - width, int(at.y()), width, int(button->height())));
+}
+
 void DemoToolbar::openPanel(const QString &key, QWidget *panel, const QJsonObject &record)
 {
     if (m_window->popups()->closesInstead(key, panel))
@@ -355,26 +369,7 @@ namespace {
 void clickOnPage(LmprepareFunctionToolbar *toolbar, const QString &name)
 {
     QQuickWidget *page = toolbar->quickWidget();
-    QQuickItem *target = page->rootObject() ? page->rootObject()->findChild<QQuickItem *>(name) : nullptr;
-    std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
-        if (!item || item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = find(child))
-                return found;
-        }
-        return nullptr;
-    };
-    if (!target)
-        target = find(page->rootObject());
-    if (!target)
-        return;
-    const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, page->mapToGlobal(at.toPoint()), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(page, &event);
-    }
+    DemoQuickItems::click(page, DemoQuickItems::find(page->rootObject(), name));
 }
 } // namespace
 

@@ -36,6 +36,10 @@ public:
     ~DemoToolbar() override;
 
     LmprepareFunctionToolbar *toolbar() const;
+    // The position record the toolbar's page makes for its button `id`
+    // (see LmprepareFunctionToolbar::getParamLocation); empty when the
+    // button is not shown.
+    QJsonObject buttonRecord(const QString &id) const;
     QToolBar *toolbarArea() const;
     DemoAccount *account() const;
     LmMindmapWidget *mindmapPanel() const;

@@ -139,6 +139,10 @@ void DemoWindow::connectServices()
             files->save();
     });
 
+    // The toolbar runs Tools without the position its page worked out: the
+    // pickers ask the toolbar where its Tools button is.
+    m_pickers->setToolsButtonRecord([this] { return m_toolbar->buttonRecord(QStringLiteral("ID_TOOLS")); });
+
     // The save button shows how the file service's saves go.
     connect(files, &DemoFiles::saveStarted, m_toolbar, &DemoToolbar::saveStarted);
     connect(files, &DemoFiles::saveFinished, m_toolbar, &DemoToolbar::saveFinished);

@@ -423,17 +423,27 @@ void tst_DemoToolbar::classActivityAndPickersOpen()
     QTRY_VERIFY(t->activityPanel() && t->activityPanel()->isVisible());
     QVERIFY(t->activityPanel()->text().contains(QStringLiteral("page 1")));
     t->activityPanel()->close();
-    // The shape and tool buttons open their pickers under their buttons.
+    // The shape and tool buttons open their pickers under their buttons,
+    // from the buttons' left edges.
     const int toolbarMiddle = t->toolbar()->mapToGlobal(QPoint(0, t->toolbar()->height() / 2)).y();
-    click(t, "IDR_MENU_SHAPE");
-    QWidget *shapes = f.window->pickers()->shapePicker();
-    QTRY_VERIFY(shapes->isVisible());
-    QVERIFY(shapes->frameGeometry().top() > toolbarMiddle);
-    shapes->hide();
-    click(t, "ID_TOOLS");
-    QWidget *tools = f.window->pickers()->toolPicker();
-    QTRY_VERIFY(tools->isVisible());
-    QVERIFY(tools->frameGeometry().top() > toolbarMiddle);
+    auto buttonLeft = [t](const char *id) {
+        QQuickItem *button = QuickItems::find(t->toolbar()->quickWidget()->rootObject(), QLatin1String(id));
+        return t->toolbar()->quickWidget()->mapToGlobal(button->mapToScene(QPointF(0, 0)).toPoint()).x();
+    };
+    const struct
+    {
+        const char *id;
+        QWidget *picker;
+    } buttons[] = {{"IDR_MENU_SHAPE", f.window->pickers()->shapePicker()}, {"ID_TOOLS", f.window->pickers()->toolPicker()}};
+    for (const auto &button : buttons) {
+        click(t, button.id);
+        QTRY_VERIFY(button.picker->isVisible());
+        const QRect at = button.picker->frameGeometry();
+        QVERIFY(at.top() > toolbarMiddle);
+        QVERIFY2(qAbs(at.left() - buttonLeft(button.id)) <= 8,
+                 qPrintable(QStringLiteral("%1 opens at %2, its button at %3").arg(button.id).arg(at.left()).arg(buttonLeft(button.id))));
+        button.picker->hide();
+    }
 }
 
 QTEST_MAIN(tst_DemoToolbar)
