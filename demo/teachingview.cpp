@@ -66,13 +66,16 @@ QToolButton *TeachingView::addTurnButton(const QString &text, const QString &nam
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(int(72 * s), int(72 * s));
     button->setCursor(Qt::PointingHandCursor);
-    // Dark and see-through: readable on a white page and on the black around it.
-    button->setStyleSheet(QStringLiteral("QToolButton{color:white;background:rgba(0,0,0,80);border:none;"
+    // Dark and see-through with a light rim: readable on a white page and on
+    // the black around it.
+    button->setStyleSheet(QStringLiteral("QToolButton{color:white;background:rgba(0,0,0,80);"
+                                         "border:%3px solid rgba(255,255,255,110);"
                                          "border-radius:%1px;font-size:%2px;}"
                                          "QToolButton:pressed{background:rgba(0,0,0,140);}"
                                          "QToolButton:disabled{color:rgba(255,255,255,70);background:rgba(0,0,0,30);}")
                               .arg(int(36 * s))
-                              .arg(int(48 * s)));
+                              .arg(int(48 * s))
+                              .arg(qMax(1, int(2 * s))));
     return button;
 }
 
