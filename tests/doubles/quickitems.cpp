@@ -4,14 +4,14 @@
 #include <QQuickWidget>
 #include <QtTest>
 
-QQuickItem *QuickItems::find(QQuickItem *item, const QString &name)
+QQuickItem *QuickItems::find(QQuickItem *item, const QString &name, bool visibleOnly)
 {
-    if (!item)
+    if (!item || (visibleOnly && !item->isVisible()))
         return nullptr;
     if (item->objectName() == name)
         return item;
     for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = find(child, name))
+        if (QQuickItem *found = find(child, name, visibleOnly))
             return found;
     }
     return nullptr;

@@ -9,7 +9,8 @@ class QQuickWidget;
 // of a page shown in a QQuickWidget.
 namespace QuickItems {
 // The first item named `name` at or below `item`, depth first; null if none.
-QQuickItem *find(QQuickItem *item, const QString &name);
+// With `visibleOnly`, hidden items and what they hold are passed over.
+QQuickItem *find(QQuickItem *item, const QString &name, bool visibleOnly = false);
 // A left click at the middle of `item`, through the widget, as a user would.
 void click(QQuickWidget *view, QQuickItem *item);
 } // namespace QuickItems

@@ -2,6 +2,7 @@
 
 #include "fakeconfigmanager.h"
 #include "lmcustomsettingwidget.h"
+#include "quickitems.h"
 #include "recordingactionsmanager.h"
 
 #include <QCoreApplication>
@@ -106,15 +107,7 @@ struct SettingDialog
     // Delegates and pop-ups hang in the item tree, not the object tree.
     static QQuickItem *findItem(QQuickItem *item, const QString &name, bool visibleOnly)
     {
-        if (!item || (visibleOnly && !item->isVisible()))
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findItem(child, name, visibleOnly))
-                return found;
-        }
-        return nullptr;
+        return QuickItems::find(item, name, visibleOnly);
     }
 
     FakeConfigManager store;
